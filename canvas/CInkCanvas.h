@@ -1,0 +1,53 @@
+// The page on screen: the ink layer (strokes; magenta where there is no ink), the view layer
+// (paper with the ink over it, what is copied to the window) and the borrowed paper. Every
+// drawing operation writes the same pixels into the view layer and then the ink layer.
+#pragma once
+
+#include <memory>
+
+#include "canvas/COffscreen.h"
+#include "platform/gdi/CDC.h"
+
+class CInkCanvas {
+public:
+    CInkCanvas(CDC* pRefDC, int width, int height);
+    virtual ~CInkCanvas();
+
+    // pPaperBits: the paper's bytes (kept, unused); hPaper: the paper in display format.
+    void SetPaper(BYTE* pPaperBits, CBitmap* hPaper);
+    void Clear();
+    void Show(CDC* target);
+    void ShowRect(CDC* target, int x, int y, int cx, int cy);
+    void CopyViewBox(CDC* target, int left, int top, int right, int bottom);
+    void Shift(int x0, int y0, int x1, int y1, CDC* target);
+
+    CPen* SelectPen(CPen* pen);
+    CBrush* SelectBrush(CBrush* brush);
+    void PutPixel(int x, int y, COLORREF color);
+    void DrawLine(int x0, int y0, int x1, int y1);
+    void DrawEllipse(int left, int top, int right, int bottom);
+    void DrawRect(int left, int top, int right, int bottom);
+
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
+    bool IsModified() const { return m_bModified != 0; }
+    void SetModified(bool modified) { m_bModified = modified ? 1 : 0; }
+    bool IsNew() const { return m_bNew; }
+    void SetNew(bool isNew) { m_bNew = isNew; }
+    void GetInkBitmapInfo(BITMAP* out) const;
+    CDC* GetInkDC() { return m_pInkDC; }
+    CDC* GetViewDC() { return m_pViewDC; }
+
+private:
+    bool m_bNew = true;
+    int m_nHeight;
+    int m_nWidth;
+    CBitmap* m_hPaper = nullptr;
+    BYTE* m_pPaperBits = nullptr;
+    int m_bModified = 0;
+    CDC* m_pRefDC;
+    CDC* m_pInkDC = nullptr;
+    std::unique_ptr<COffscreen> m_pInkLayer;
+    CDC* m_pViewDC = nullptr;
+    std::unique_ptr<COffscreen> m_pViewLayer;
+};

@@ -1,0 +1,22 @@
+// Folders on device paths: create one (only the last component), test, and enumerate.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FolderEntry {
+    std::u16string name;
+    bool isDirectory = false;
+    bool isHidden = false;  // the name starts with "."
+};
+
+namespace Folder {
+
+// Creates the last component only; false when it exists already, the parent is missing, or the
+// path is refused. Never throws.
+bool Create(const std::u16string& devicePath);
+bool Exists(const std::u16string& devicePath);
+// Every entry of the folder but "." and "..", in the host's order; empty when it cannot be read.
+std::vector<FolderEntry> Enumerate(const std::u16string& devicePath);
+
+}  // namespace Folder

@@ -1,0 +1,43 @@
+// Message boxes and the wait cursor. Every box goes through here, so a test can answer it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_YESNO = 0x0004;
+constexpr unsigned MB_ICONQUESTION = 0x0020;
+constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
+constexpr unsigned MB_ICONERROR = 0x0010;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// The caption a box gets when its caller names none.
+constexpr const char16_t* kDefaultCaption = u"Skrivo";
+
+// Shows a modal box and returns the button pressed (IDOK, IDYES, IDNO). An empty caption means
+// the default one.
+int MessageBox(const std::u16string& text, const std::u16string& caption = {},
+               unsigned type = MB_OK);
+int AfxMessageBox(const std::u16string& text, unsigned type = MB_OK);
+
+// Shows the busy cursor for its lifetime; nests.
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// Test hook: while set, boxes are not shown; the answerer gets each one and returns the button.
+struct MessageBoxRequest {
+    std::u16string text;
+    std::u16string caption;  // the caption as shown, default filled in
+    unsigned type = MB_OK;
+};
+using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);  // an empty function shows boxes again

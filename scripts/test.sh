@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up, builds every test with warnings as errors and the sanitizers, runs them all, then runs
+# each fuzz target for a bounded time over its committed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs="$(nproc)"
+
+cmake --preset ci >/dev/null
+cmake --build --preset ci --parallel "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --preset ci --parallel "$jobs"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$jobs" --target skrivo_fuzz_targets
+for target in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    name="$(basename "$target")"
+    corpus="fuzz/corpus/${name#fuzz_}"
+    work="$(mktemp -d)"
+    cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+    echo "fuzzing $name for ${SKRIVO_FUZZ_SECONDS:-30} s"
+    "$target" -max_total_time="${SKRIVO_FUZZ_SECONDS:-30}" -print_final_stats=0 "$work" >"$work.log" 2>&1 \
+        || { tail -50 "$work.log"; exit 1; }
+    rm -rf "$work" "$work.log"
+done
+echo "fuzzing passed"

@@ -1,0 +1,53 @@
+// The settings store: every value that outlives a run, under one registry key of the current
+// user. It holds no setting itself: every read and write goes straight to the registry.
+#pragma once
+
+#include <string>
+
+class CAppSettings {
+public:
+    CAppSettings();
+    virtual ~CAppSettings() = default;
+
+    int ReadSize();
+    void WriteSize(int size);
+    int ReadInk();
+    void WriteInk(int ink);
+    int ReadNote();
+    void WriteNote(int note);
+    int ReadOpacity();
+    void WriteOpacity(int opacity);
+    int ReadCurrTool();
+    void WriteCurrTool(int tool);
+    int ReadRecentPage();
+    void WriteRecentPage(int page);
+    int ReadPageNoPos();
+    void WritePageNoPos(int pos);
+    std::u16string ReadSavePath();
+    void WriteSavePath(const std::u16string& path);
+    int CountRun();
+    std::u16string GetNoteFolderName() const;
+    std::u16string GetModulePath() const;
+
+    const int m_nPen = 2;
+    const int m_nEraser = 3;
+    const int m_nHand = 1;
+    const int m_nTopLeft = 1;
+    const int m_nTopRight = 2;
+    const int m_nBottomLeft = 3;
+    const int m_nBottomRight = 4;
+    const std::u16string m_strSizeName = u"size";
+    const std::u16string m_strInkName = u"ink";
+    const std::u16string m_strNoteName = u"note";
+    const std::u16string m_strOpacityName = u"opacity";
+    const std::u16string m_strCurrToolName = u"currtool";
+    const std::u16string m_strRecentPgName = u"recentpg";
+    const std::u16string m_strPgNoPosName = u"pgnopos";
+    const std::u16string m_strSavePathName = u"savepath";
+    const std::u16string m_strRunName = u"run";
+    const std::u16string m_strKey;
+
+private:
+    int ReadIntValue(const std::u16string& name, int preset, bool* ok = nullptr);
+    void WriteIntValue(const std::u16string& name, int value);
+};

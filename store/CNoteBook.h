@@ -1,0 +1,51 @@
+// The note book: the ordered pages of the save folder, one page file each, and the index file
+// with the page count. Owns the one canvas that shows the current page, saves a page when it is
+// left with changes, and renumbers the files when a page is deleted or moved.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "canvas/CInkCanvas.h"
+#include "platform/gdi/CDC.h"
+
+class CNoteBook {
+public:
+    CNoteBook(CDC* pRefDC, int width, int height);
+    virtual ~CNoteBook();  // saves the current page when it is marked modified
+
+    void SetPaper(BYTE* pPaperBits, CBitmap* hPaper);
+    void SetFolder(const std::u16string& folder);
+    const std::u16string& GetFolder() const { return m_strFolder; }
+
+    CInkCanvas* NewPage(CDC* pDC);
+    CInkCanvas* GoToPage(int n);  // null when n is out of range
+    CInkCanvas* FirstPage();
+    CInkCanvas* LastPage();
+    int GetCurrent() const { return m_nCurrent; }
+    int GetCount() const { return m_nCount; }
+
+    void SavePage();
+    void WritePage(int n);
+    void LoadPage(int n);
+    void WriteIndex();
+    void LoadIndex();
+    void DeletePage();
+    CInkCanvas* MovePage(int target);
+    CInkCanvas* RevertPage();
+
+    CInkCanvas* GetCanvas() { return m_pCanvas.get(); }
+    // "\notefile%d.dat" appended to the folder.
+    std::u16string PageFileName(int n) const;
+
+private:
+    std::u16string m_strFolder;
+    int m_nHeight;
+    int m_nWidth;
+    CBitmap* m_hPaper = nullptr;
+    BYTE* m_pPaperBits = nullptr;
+    int m_nCurrent = 0;
+    CDC* m_pRefDC;
+    int m_nCount = 0;
+    std::unique_ptr<CInkCanvas> m_pCanvas;
+};
