@@ -12,7 +12,7 @@ struct CFileStatus {
 };
 
 class CFile {
-public:
+  public:
     enum OpenFlags : unsigned {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -46,7 +46,7 @@ public:
     // True when the path names an existing file or folder.
     static bool GetStatus(const std::u16string& devicePath, CFileStatus& status);
 
-private:
+  private:
     int m_fd = -1;
     std::u16string m_path;
 };

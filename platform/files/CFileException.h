@@ -7,7 +7,7 @@
 #include <string>
 
 class CFileException : public std::exception {
-public:
+  public:
     enum Cause {
         none = 0,
         genericException,
@@ -25,9 +25,12 @@ public:
         diskFull,
         endOfFile,
     };
+    // What was being done when it failed, for the first words of the message.
+    enum Operation { opUse = 0, opOpen, opCreate, opRead, opWrite, opFlush, opRename, opRemove };
 
     CFileException() = default;
-    CFileException(Cause cause, std::u16string devicePath, int osError = 0);
+    CFileException(Cause cause, std::u16string devicePath, int osError = 0,
+                   Operation operation = opUse, std::u16string newPath = {});
 
     // The cause that matches a host errno.
     static Cause CauseFromErrno(int err);
@@ -39,7 +42,9 @@ public:
     Cause m_cause = none;
     std::u16string m_strFileName;
     int m_lOsError = 0;
+    Operation m_operation = opUse;
+    std::u16string m_strNewName;  // the name a failed rename was to give
 
-private:
+  private:
     std::string m_what;
 };

@@ -10,7 +10,7 @@
 #include "platform/files/CFile.h"
 
 class CSafeFile {
-public:
+  public:
     explicit CSafeFile(const std::u16string& devicePath);  // throws CFileException
     ~CSafeFile();
     CSafeFile(const CSafeFile&) = delete;
@@ -19,7 +19,7 @@ public:
     void Write(const void* buffer, unsigned count);  // throws CFileException
     void Commit();                                   // throws CFileException
 
-private:
+  private:
     std::u16string m_target;
     std::u16string m_temp;
     CFile m_file;

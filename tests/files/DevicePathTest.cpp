@@ -1,0 +1,145 @@
+// Device paths: where they land under the root, and every way out of the root refused.
+#include "platform/files/DevicePath.h"
+
+#include <stdlib.h>
+
+#include <optional>
+
+#include "platform/files/CFile.h"
+#include "platform/files/CFileException.h"
+#include "platform/files/Folder.h"
+#include "tests/files/TempRoot.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using DevicePathTest = TempRoot;
+
+struct Accepted {
+    std::u16string device;
+    std::string host;  // relative to the root
+};
+
+TEST_F(DevicePathTest, MapsUnderTheRoot) {
+    const Accepted cases[] = {
+        {u"\\My documents\\Skrivo Doc\\notefile0.dat", "My documents/Skrivo Doc/notefile0.dat"},
+        {u"My documents\\a", "My documents/a"},  // no leading "\": from the root
+        {u"\\\\a\\\\\\\\b\\", "a/b"},
+        {u"\\a\\.\\b", "a/b"},
+        {u"\\", ""},
+        {u"", ""},
+        {u"\\caf\u00e9\\\U0001F600", "caf\xc3\xa9/\xf0\x9f\x98\x80"},
+        {u"\\a:b\\ c \\...", "a:b/ c /..."},
+    };
+    const fs::path root = fs::canonical(m_root);
+    for (const Accepted& c : cases) {
+        const std::optional<fs::path> host = DevicePath::ToHost(c.device);
+        ASSERT_TRUE(host.has_value()) << c.host;
+        EXPECT_EQ(*host, c.host.empty() ? root : root / c.host);
+    }
+}
+
+TEST_F(DevicePathTest, RefusesPathsThatLeaveTheRootOrCannotBeNamed) {
+    const std::u16string longName(5000, u'a');
+    std::u16string manyShortNames;
+    for (int i = 0; i < 2100; ++i) manyShortNames += u"\\ab";
+    const std::u16string cases[] = {
+        u"\\..\\..\\etc",
+        u"\\My documents\\..\\..",
+        u"..",
+        u"\\a\\..",
+        u"/etc/passwd",
+        u"\\My documents/Skrivo Doc",
+        std::u16string(u"\\a\0b", 4),
+        u"\\" + longName,
+        manyShortNames,
+        std::u16string(128, u'\u00e9'),  // 256 bytes in UTF-8: one more than a host name holds
+        u"\\a\xd800z",                   // a lone surrogate has no host spelling
+    };
+    for (const std::u16string& c : cases) {
+        EXPECT_FALSE(DevicePath::ToHost(c).has_value()) << c.size();
+        EXPECT_FALSE(DevicePath::IsValid(c));
+        try {
+            DevicePath::ToHostOrThrow(c);
+            ADD_FAILURE() << "accepted a path of " << c.size() << " characters";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::badPath);
+            EXPECT_EQ(e.m_strFileName, c);
+        }
+    }
+    // The longest name the host takes is still a name.
+    EXPECT_TRUE(DevicePath::IsValid(std::u16string(127, u'\u00e9') + u"a"));
+}
+
+TEST_F(DevicePathTest, LinksMayNotLeadOutOfTheRoot) {
+    WriteHost(m_outside / "secret", "outside");
+    WriteHost(m_root / "inside.dat", "inside");
+    fs::create_directory_symlink(m_outside, m_root / "My documents" / "out");
+    fs::create_symlink(m_outside / "secret", m_root / "secret.dat");
+    fs::create_symlink(m_outside / "missing", m_root / "dangling.dat");
+    fs::create_directory_symlink("..", m_root / "up");
+    fs::create_symlink(m_root / "inside.dat", m_root / "alias.dat");
+
+    for (const std::u16string path :
+         {u"\\My documents\\out", u"\\My documents\\out\\secret", u"\\My documents\\out\\new.dat",
+          u"\\secret.dat", u"\\dangling.dat", u"\\up", u"\\up\\outside\\secret"}) {
+        EXPECT_FALSE(DevicePath::IsValid(path));
+        CFile file;
+        EXPECT_FALSE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+        EXPECT_FALSE(Folder::Create(path + u"\\sub"));
+    }
+    EXPECT_THROW(CFile::Rename(u"\\inside.dat", u"\\My documents\\out\\moved"), CFileException);
+    EXPECT_THROW(CFile::Remove(u"\\secret.dat"), CFileException);
+    EXPECT_EQ(ReadHost(m_outside / "secret"), "outside");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_outside), fs::directory_iterator()), 1);
+    EXPECT_TRUE(Folder::Enumerate(u"\\My documents\\out").empty());
+
+    // A link that stays inside the root is followed.
+    CFile alias;
+    ASSERT_TRUE(alias.Open(u"\\alias.dat", CFile::modeRead));
+    char bytes[6] = {};
+    EXPECT_EQ(alias.Read(bytes, sizeof bytes), 6u);
+    EXPECT_EQ(std::string(bytes, 6), "inside");
+}
+
+class DevicePathEnvironmentTest : public TempRoot {
+  protected:
+    void SetUp() override {
+        TempRoot::SetUp();
+        for (const char* name : {"SKRIVO_ROOT", "XDG_DATA_HOME"}) {
+            const char* value = getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+        TempRoot::TearDown();
+    }
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(DevicePathEnvironmentTest, InitRootMakesTheRootAndMyDocuments) {
+    setenv("SKRIVO_ROOT", (m_base / "device").c_str(), 1);
+    setenv("XDG_DATA_HOME", (m_base / "data").c_str(), 1);
+    DevicePath::InitRoot();
+    EXPECT_EQ(DevicePath::Root(), m_base / "device");
+    EXPECT_TRUE(fs::is_directory(m_base / "device" / "My documents"));
+
+    unsetenv("SKRIVO_ROOT");
+    DevicePath::InitRoot();
+    EXPECT_EQ(DevicePath::Root(), m_base / "data" / "skrivo");
+    EXPECT_TRUE(fs::is_directory(m_base / "data" / "skrivo" / "My documents"));
+
+    // What a person left in the root is kept.
+    WriteHost(m_base / "data" / "skrivo" / "My documents" / "keep", "x");
+    DevicePath::InitRoot();
+    EXPECT_EQ(ReadHost(m_base / "data" / "skrivo" / "My documents" / "keep"), "x");
+}
+
+}  // namespace
