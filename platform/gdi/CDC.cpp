@@ -1,0 +1,276 @@
+// The drawing context: selection state, and every primitive clipped once to the surface before
+// the raster loops run.
+#include "platform/gdi/CDC.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/gdi/BlockClip.h"
+#include "platform/gdi/Raster.h"
+#include "platform/gdi/TextRenderer.h"
+
+namespace {
+
+using raster::i64;
+
+constexpr BOOL kDone = 1;
+constexpr BOOL kFailed = 0;
+
+// Real GDIs refuse coordinates far beyond this; the midpoint walks of larger ellipses and pens
+// would take seconds, so such calls fail and draw nothing.
+constexpr i64 kMaxWalk = i64(1) << 20;
+
+struct CPoint64 {
+    i64 x;
+    i64 y;
+};
+
+CRect Bounds(const Surface& s) {
+    return CRect{0, 0, s.width(), s.height()};
+}
+
+int PenWidth(const CPen& pen) {
+    return std::max(pen.width(), 1);
+}
+
+}  // namespace
+
+bool CDC::CreateCompatibleDC(CDC* /*ref*/) {
+    DeleteDC();
+    return true;
+}
+
+void CDC::DeleteDC() {
+    m_surface = nullptr;
+    m_bitmap = nullptr;
+    m_pen = CPen::BlackPen();
+    m_brush = CBrush::WhiteBrush();
+    m_font = CFont::SystemFont();
+    m_textColor = RGB(0, 0, 0);
+    m_bkColor = RGB(255, 255, 255);
+    m_bkMode = OPAQUE;
+    m_position = CPoint{};
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    if (!pen) return nullptr;
+    return std::exchange(m_pen, pen);
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+    if (!brush) return nullptr;
+    return std::exchange(m_brush, brush);
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    if (!font) return nullptr;
+    return std::exchange(m_font, font);
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (!bitmap || !bitmap->surface()) return nullptr;
+    m_surface = bitmap->surface();
+    return std::exchange(m_bitmap, bitmap);
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_textColor, color);
+}
+COLORREF CDC::SetBkColor(COLORREF color) {
+    return std::exchange(m_bkColor, color);
+}
+int CDC::SetBkMode(int mode) {
+    return std::exchange(m_bkMode, mode);
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
+    if (!m_surface || !m_surface->contains(x, y)) return COLORREF(-1);
+    m_surface->row(y)[x] = ToPixel(color);
+    return color & 0x00FFFFFF;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+    if (!m_surface || !m_surface->contains(x, y)) return COLORREF(-1);
+    return ToColorRef(m_surface->at(x, y));
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    return std::exchange(m_position, CPoint{x, y});
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    const CPoint from = std::exchange(m_position, CPoint{x, y});
+    if (!m_surface) return kFailed;
+    if (m_pen->isNull()) return kDone;
+    const CRect clip = Bounds(*m_surface);
+    const Pixel p = ToPixel(m_pen->color());
+    const int width = PenWidth(*m_pen);
+    if (width == 1) {
+        raster::ThinLine(*m_surface, clip, from.x, from.y, x, y, p);
+        return kDone;
+    }
+    if (width > kMaxWalk) return kFailed;
+    raster::WidePen(width, p).Line(*m_surface, clip, from.x, from.y, x, y);
+    return kDone;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+    if (!m_surface) return kFailed;
+    const i64 l = std::min(left, right), r = std::max(left, right);
+    const i64 t = std::min(top, bottom), b = std::max(top, bottom);
+    if (l == r || t == b) return kDone;
+    Surface& s = *m_surface;
+    const CRect clip = Bounds(s);
+    const Pixel fill = ToPixel(m_brush->color());
+    if (m_pen->isNull()) {
+        if (!m_brush->isNull()) raster::Box(s, clip, l, t, r - 1, b - 1, fill);
+        return kDone;
+    }
+    const Pixel ink = ToPixel(m_pen->color());
+    const int width = PenWidth(*m_pen);
+    // The frame is the closed path through the corner pixels, started at the bottom right.
+    const i64 xs[4] = {r - 1, l, l, r - 1};
+    const i64 ys[4] = {b - 1, b - 1, t, t};
+    if (width == 1) {
+        if (!m_brush->isNull()) raster::Box(s, clip, l + 1, t + 1, r - 1, b - 1, fill);
+        for (int i = 0; i < 4; ++i)
+            raster::ThinLine(s, clip, xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], ink);
+        return kDone;
+    }
+    if (width > kMaxWalk) return kFailed;
+    if (!m_brush->isNull()) raster::Box(s, clip, l, t, r, b, fill);
+    const raster::WidePen pen(width, ink);
+    for (int i = 0; i < 4; ++i) {
+        pen.Disc(s, clip, xs[i], ys[i]);
+        pen.Body(s, clip, xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4]);
+    }
+    return kDone;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
+    if (!m_surface) return kFailed;
+    const i64 l = std::min(left, right), r = std::max(left, right);
+    const i64 t = std::min(top, bottom), b = std::max(top, bottom);
+    const i64 w = r - l, h = b - t;
+    if (w == 0 || h == 0) return kDone;
+    if (w <= 2 || h <= 2) return Rectangle(left, top, right, bottom);
+    if (w > kMaxWalk || h > kMaxWalk) return kFailed;
+    Surface& s = *m_surface;
+    const CRect clip = Bounds(s);
+    const Pixel fill = ToPixel(m_brush->color());
+    const bool nullPen = m_pen->isNull();
+    const int width = nullPen ? 1 : PenWidth(*m_pen);
+    if (width > kMaxWalk) return kFailed;
+
+    if (!m_brush->isNull()) raster::EllipseFill(s, clip, l, t, w, h, fill);
+    if (nullPen && m_brush->isNull()) return kDone;
+    // Without a pen the brush covers the outline too.
+    const Pixel ink = nullPen ? fill : ToPixel(m_pen->color());
+    // The outline is a closed path: the first quadrant's points from the right middle to the
+    // top, then their mirror images around the box, each quadrant walked on from where the last
+    // one ended. Consecutive points are adjacent, so a one-pixel outline is just its points.
+    auto at = [&](i64 px, i64 py) { return CPoint64{l + px, t + h - 1 - py}; };
+    auto mirrorX = [&](CPoint64 q) { return CPoint64{l + r - 1 - q.x, q.y}; };
+    auto mirrorY = [&](CPoint64 q) { return CPoint64{q.x, t + b - 1 - q.y}; };
+    if (width == 1) {
+        raster::EllipseQuadrant(w, h, [&](i64 px, i64 py) {
+            const CPoint64 q = at(px, py);
+            for (const CPoint64& m : {q, mirrorX(q), mirrorY(q), mirrorY(mirrorX(q))})
+                raster::Span(s, clip, m.y, m.x, m.x + 1, ink);
+        });
+        return kDone;
+    }
+    // A wide outline puts the pen's disc on every point and a body on every step, each body in
+    // the direction the path walks it (a body is not symmetric in its two ends).
+    const raster::WidePen pen(width, ink);
+    auto body = [&](CPoint64 from, CPoint64 to) { pen.Body(s, clip, from.x, from.y, to.x, to.y); };
+    std::optional<CPoint64> first, last;
+    raster::EllipseQuadrant(w, h, [&](i64 px, i64 py) {
+        const CPoint64 q = at(px, py);
+        for (const CPoint64& m : {q, mirrorX(q), mirrorY(q), mirrorY(mirrorX(q))})
+            pen.Disc(s, clip, m.x, m.y);
+        if (last) {
+            const CPoint64 p = *last;
+            body(p, q);
+            body(mirrorX(q), mirrorX(p));
+            body(mirrorY(mirrorX(p)), mirrorY(mirrorX(q)));
+            body(mirrorY(q), mirrorY(p));
+        } else {
+            first = q;
+        }
+        last = q;
+    });
+    if (first) {
+        body(*last, mirrorX(*last));
+        body(mirrorX(*first), mirrorY(mirrorX(*first)));
+        body(mirrorY(mirrorX(*last)), mirrorY(*last));
+        body(mirrorY(*first), *first);
+    }
+    return kDone;
+}
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
+    if (!m_surface) return kFailed;
+    Pixel p = 0;
+    if (rop == WHITENESS)
+        p = ToPixel(RGB(255, 255, 255));
+    else if (rop == BLACKNESS)
+        p = ToPixel(RGB(0, 0, 0));
+    else if (rop == PATCOPY && !m_brush->isNull())
+        p = ToPixel(m_brush->color());
+    else
+        return rop == PATCOPY;
+    const i64 l = x, t = y, r = i64(x) + width, b = i64(y) + height;
+    raster::Box(*m_surface, Bounds(*m_surface), std::min(l, r), std::min(t, b), std::max(l, r),
+                std::max(t, b), p);
+    return kDone;
+}
+
+namespace {
+
+// The target block of a one-to-one copy, cut to both surfaces; the source follows it.
+struct BlitPlan {
+    CRect dst;
+    int sx = 0;
+    int sy = 0;
+};
+
+bool PlanBlit(const Surface& dst, int x, int y, int width, int height, const Surface& src, int sx,
+              int sy, BlitPlan& plan) {
+    const BlockClip c = BlockClip::Of(x, y, width, height, dst.width(), dst.height(), sx, sy,
+                                      src.width(), src.height());
+    if (c.empty()) return false;
+    plan.dst = CRect{x + c.u0, y + c.v0, x + c.u1, y + c.v1};
+    plan.sx = sx + c.u0;
+    plan.sy = sy + c.v0;
+    return true;
+}
+
+}  // namespace
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int sx, int sy, DWORD rop) {
+    if (!m_surface || !src || !src->m_surface || rop != SRCCOPY) return kFailed;
+    BlitPlan plan;
+    if (PlanBlit(*m_surface, x, y, width, height, *src->m_surface, sx, sy, plan))
+        raster::CopyRect(*m_surface, plan.dst, *src->m_surface, plan.sx, plan.sy);
+    return kDone;
+}
+
+BOOL CDC::KeyBlt(int x, int y, int width, int height, CDC* src, int sx, int sy) {
+    if (!m_surface || !src || !src->m_surface) return kFailed;
+    BlitPlan plan;
+    if (PlanBlit(*m_surface, x, y, width, height, *src->m_surface, sx, sy, plan))
+        raster::KeyCopyRect(*m_surface, plan.dst, *src->m_surface, plan.sx, plan.sy, kKeyPixel);
+    return kDone;
+}
+
+int CDC::DrawText(const std::u16string& text, const CRect& rect, UINT format) {
+    if (!m_surface) return 0;
+    return TextRenderer::Draw(*m_surface, m_font->logFont(), text, rect, format,
+                              TextRenderer::Colors{m_textColor, m_bkColor, m_bkMode == OPAQUE});
+}
+
+CSize CDC::GetTextExtent(const std::u16string& text) const {
+    return TextRenderer::Extent(m_font->logFont(), text);
+}

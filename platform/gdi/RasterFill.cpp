@@ -1,0 +1,65 @@
+// Spans, boxes and block copies: whole rows at a time.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/Raster.h"
+
+namespace raster {
+
+void FillRect(Surface& s, const CRect& rect, Pixel p) {
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        Pixel* row = s.row(y);
+        std::fill(row + rect.left, row + rect.right, p);
+    }
+}
+
+void CopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx, int sy) {
+    const std::size_t bytes = std::size_t(dst.Width()) * sizeof(Pixel);
+    const int rows = dst.Height();
+    // Within one surface, walk the rows away from the overlap; memmove handles it inside a row.
+    const bool upwards = &dstSurface == &src && dst.top > sy;
+    for (int i = 0; i < rows; ++i) {
+        const int r = upwards ? rows - 1 - i : i;
+        std::memmove(dstSurface.row(dst.top + r) + dst.left, src.row(sy + r) + sx, bytes);
+    }
+}
+
+namespace {
+
+void KeyCopyRow(Pixel* __restrict d, const Pixel* __restrict s, int n, Pixel key) {
+    for (int i = 0; i < n; ++i) d[i] = s[i] == key ? d[i] : s[i];
+}
+
+}  // namespace
+
+void KeyCopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx, int sy,
+                 Pixel key) {
+    const int width = dst.Width();
+    const int rows = dst.Height();
+    if (&dstSurface == &src) {
+        // The restrict loop needs distinct rows; a temporary also gives copy-through semantics.
+        Surface tmp(width, rows);
+        CopyRect(tmp, CRect{0, 0, width, rows}, src, sx, sy);
+        KeyCopyRect(dstSurface, dst, tmp, 0, 0, key);
+        return;
+    }
+    for (int r = 0; r < rows; ++r)
+        KeyCopyRow(dstSurface.row(dst.top + r) + dst.left, src.row(sy + r) + sx, width, key);
+}
+
+void Span(Surface& s, const CRect& clip, i64 y, i64 x0, i64 x1, Pixel p) {
+    if (y < clip.top || y >= clip.bottom) return;
+    const i64 l = std::max<i64>(x0, clip.left);
+    const i64 r = std::min<i64>(x1, clip.right);
+    if (l >= r) return;
+    Pixel* row = s.row(int(y));
+    std::fill(row + l, row + r, p);
+}
+
+void Box(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, Pixel p) {
+    const CRect cut{int(std::max<i64>(l, clip.left)), int(std::max<i64>(t, clip.top)),
+                    int(std::min<i64>(r, clip.right)), int(std::min<i64>(b, clip.bottom))};
+    if (!cut.IsRectEmpty()) FillRect(s, cut, p);
+}
+
+}  // namespace raster
