@@ -26,7 +26,7 @@ int AfxMessageBox(const std::u16string& text, unsigned type = MB_OK);
 
 // Shows the busy cursor for its lifetime; nests.
 class CWaitCursor {
-public:
+  public:
     CWaitCursor();
     ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;

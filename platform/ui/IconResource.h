@@ -1,0 +1,11 @@
+// An icon as data: the same picture at several sizes (32 x 32 and 16 x 16). Magenta pixels are
+// transparent.
+#pragma once
+
+#include <vector>
+
+#include "platform/gdi/Surface.h"
+
+struct IconResource {
+    std::vector<Surface> images;
+};

@@ -1,0 +1,69 @@
+// Test hooks. A test drives windows through the layer's real paths only: the Qt events a user
+// would cause, delivered into the same handlers, and dialogs driven inside their real modal
+// loops. Message boxes are answered through SetMessageBoxAnswerer (MessageBox.h).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/gdi/Surface.h"
+#include "platform/ui/UiTypes.h"
+
+class CDialog;
+class CWnd;
+
+namespace uitest {
+
+// A host application for a test process (once; QT_QPA_PLATFORM decides the platform).
+void EnsureApplication();
+// The zoom of windows made from now on; 0 goes back to the automatic one (SKRIVO_ZOOM, or the
+// largest that fits the desktop).
+void SetZoom(int zoom);
+int CurrentZoom();
+// Runs what has been posted (paints, posted commands) until nothing is left.
+void ProcessEvents();
+
+// Runs action once, inside the loop of the next modal run of template templateId, as soon as the
+// dialog is up (initialised, shown, its first paint delivered). Actions wait in order.
+void WhenDialogRuns(unsigned templateId, std::function<void(CDialog&)> action);
+// The innermost running modal dialog of the template, or null.
+CDialog* FindRunningDialog(unsigned templateId);
+
+// The stylus, as Qt mouse events on the window's host widget. InjectMouse takes host pixels
+// relative to the client area's top-left corner (they may lie outside it); InjectStylus takes
+// client pixels and hits the top-left host pixel of that client pixel. False when the window has
+// no host or a modal dialog above it takes the input.
+enum class Stylus { Down, Move, Up };
+bool InjectMouse(CWnd& wnd, Stylus action, int hostX, int hostY);
+bool InjectStylus(CWnd& wnd, Stylus action, CPoint point);
+// A key press or release, as the host's key event for the virtual key.
+bool InjectKey(CWnd& wnd, UINT vk, bool down);
+// The close box of the host window.
+bool RequestClose(CWnd& wnd);
+
+// WM_TIMER as the running timer id brings it; false when that timer is not running.
+bool FireTimer(CWnd& wnd, UINT_PTR id);
+// The period of a running timer in milliseconds, 0 when it is not running.
+int TimerInterval(CWnd& wnd, UINT_PTR id);
+
+// WM_COMMAND id, dispatched now.
+void SendCommand(CWnd& wnd, UINT id);
+
+// Dialog controls, as the user works them. Their notifications are posted to the dialog.
+bool PressButton(CWnd& dialog, int id);
+bool ChooseComboItem(CWnd& dialog, int id, int index);
+bool TypeComboText(CWnd& dialog, int id, const std::u16string& text);
+
+// An application window's bars, as the user taps them.
+bool PressTaskBarOk(CWnd& wnd);
+bool PressToolBarButton(CWnd& wnd, int index);         // 0 is the leftmost tool bar button
+bool ChooseMenuItem(CWnd& wnd, UINT command);          // opens the menu, taps the item
+bool ChooseCommandBarComboItem(CWnd& wnd, int index);  // the first combo box of the bar
+
+// The window's screen as it is now (client size), and the number of WM_PAINTs delivered to it.
+Surface ReadScreen(CWnd& wnd);
+int PaintCount(CWnd& wnd);
+// What the host window shows (bars included), in host pixels.
+Surface GrabHostWindow(CWnd& wnd);
+
+}  // namespace uitest
