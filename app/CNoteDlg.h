@@ -1,0 +1,93 @@
+// The note window: the one main window of the program. It owns the note book (and through it the
+// canvas), the paper, the pens and the command bar; it turns stylus, key, timer, paint and
+// command events into work on them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "canvas/CInkPens.h"
+#include "canvas/CPaper.h"
+#include "platform/ui/CCommandBar.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/EventTable.h"
+#include "store/CNoteBook.h"
+
+class CComboBox;
+
+class CNoteDlg : public CDialog {
+public:
+    CNoteDlg();
+    ~CNoteDlg() override;
+
+    static const EventTable& GetThisEventTable();
+    const EventTable& GetEventTable() const override { return GetThisEventTable(); }
+
+    BOOL DestroyWindow() override;
+
+    // For tests and the application object: what the window shows and holds.
+    CNoteBook* GetBook() { return m_pBook.get(); }
+    CInkCanvas* GetCanvas() { return m_pCanvas; }
+    CInkPens* GetPens() { return m_pPens.get(); }
+    CPaper* GetPaper() { return m_pPaper.get(); }
+    int GetTool() const { return m_nTool; }
+    CComboBox* GetToolCombo() { return m_pToolCombo; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // Stylus
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+
+    // Screen, keys and timer
+    void OnPaint();
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnClose();
+    void ShowPageNumber(CDC* pDC);
+
+    // Commands
+    void OnNewNote();
+    void OnFirstPage();
+    void OnPrevPage();
+    void OnNextPage();
+    void OnLastPage();
+    void OnClearNote();
+    void OnDeleteNote();
+    void OnMoveNote();
+    void OnRevertNote();
+    void OnTools();
+    void OnSettings();
+    void OnAbout();
+    void OnExit();
+
+private:
+    // Shows the current canvas and the page number on a window context.
+    void ShowPage();
+    // The tool in force is the selector's.
+    void TakeToolFromSelector();
+    // Saves a modified page before the window ends; false when the user chose to stay.
+    bool SaveBeforeClosing();
+
+    HICON m_hIcon = nullptr;
+    UINT_PTR m_nTimer = 0;
+    std::u16string m_strSavePath;
+    int m_nPgNoPos = 1;
+    CComboBox* m_pToolCombo = nullptr;
+    int m_nTool = 2;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::unique_ptr<CPaper> m_pPaper;
+    CCommandBar m_cmdBar;
+    CInkCanvas* m_pCanvas = nullptr;
+    std::unique_ptr<CNoteBook> m_pBook;
+    std::unique_ptr<CInkPens> m_pPens;
+    CPoint m_ptLast;
+    bool m_bPenDown = false;
+    int m_nNote = 3;
+};

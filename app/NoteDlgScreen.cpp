@@ -1,0 +1,107 @@
+// What the note window shows and when: the paint, the page number in its corner for two
+// seconds, the timer that takes it away, and the direction keys.
+#include <cstdio>
+
+#include "app/CNoteDlg.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CPaintDC.h"
+
+namespace {
+
+constexpr UINT_PTR kPageNumberTimer = 1;
+constexpr UINT kPageNumberMillis = 2000;
+constexpr int kHand = 1;
+constexpr int kEraser = 3;
+
+struct PageNumberBox {
+    CRect box;
+    CRect text;
+};
+
+// The 30 x 30 box in the corner and the text rectangle 5 pixels inside it.
+bool PageNumberRects(int corner, int width, int height, PageNumberBox* out) {
+    int left, top;
+    switch (corner) {
+        case 1: left = 0, top = 0; break;
+        case 2: left = width - 30, top = 0; break;
+        case 3: left = 0, top = height - 30; break;
+        case 4: left = width - 30, top = height - 30; break;
+        default: return false;
+    }
+    out->box = {left, top, left + 30, top + 30};
+    out->text = {left + 5, top + 5, left + 25, top + 25};
+    return true;
+}
+
+LOGFONT PageNumberFont() {
+    LOGFONT lf;
+    lf.lfHeight = 18;
+    lf.lfWeight = FW_BOLD;
+    lf.lfPitchAndFamily = FF_SWISS;
+    lf.lfFaceName = u"Arial";
+    return lf;
+}
+
+}  // namespace
+
+void CNoteDlg::OnPaint() {
+    CPaintDC dc(this);
+    m_pCanvas->Show(&dc);
+}
+
+void CNoteDlg::ShowPageNumber(CDC* pDC) {
+    CFont font(PageNumberFont());
+    CFont* oldFont = pDC->SelectObject(&font);
+    PageNumberBox rects;
+    if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
+        pDC->Rectangle(rects.box.left, rects.box.top, rects.box.right, rects.box.bottom);
+        char number[10];
+        std::snprintf(number, sizeof number, "%d", m_pBook->GetCurrent() + 1);
+        const std::u16string text(number, number + std::char_traits<char>::length(number));
+        const int oldMode = pDC->SetBkMode(TRANSPARENT);
+        const COLORREF oldColor = pDC->SetTextColor(RGB(0, 0, 0));
+        pDC->DrawText(text, rects.text, DT_CENTER | DT_TOP | DT_NOCLIP);
+        pDC->SetTextColor(oldColor);
+        pDC->SetBkMode(oldMode);
+    }
+    pDC->SelectObject(oldFont);
+    m_nTimer = SetTimer(kPageNumberTimer, kPageNumberMillis, nullptr);
+}
+
+void CNoteDlg::OnTimer(UINT_PTR nIDEvent) {
+    KillTimer(m_nTimer);
+    PageNumberBox rects;
+    if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
+        CDC* pDC = GetDC();
+        m_pCanvas->CopyViewBox(pDC, rects.box.left, rects.box.top, rects.box.right,
+                               rects.box.bottom);
+        ReleaseDC(pDC);
+    }
+    Default();
+}
+
+void CNoteDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    switch (nChar) {
+        case VK_UP:
+            if (m_nTool > kHand) m_pToolCombo->SetCurSel(--m_nTool - 1);
+            break;
+        case VK_DOWN:
+            if (m_nTool < kEraser) m_pToolCombo->SetCurSel(++m_nTool - 1);
+            break;
+        case VK_LEFT:
+            OnPrevPage();
+            break;
+        case VK_RIGHT:
+            OnNextPage();
+            break;
+        default:
+            break;
+    }
+    Default();
+}
+
+void CNoteDlg::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    Default();
+}
+
+void CNoteDlg::OnClose() { Default(); }

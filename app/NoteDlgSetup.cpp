@@ -1,0 +1,121 @@
+// The note window's set-up and tear-down.
+#include "app/CNoteDlg.h"
+#include "dialogs/CAboutDlg.h"
+#include "platform/files/CFileException.h"
+#include "platform/files/Folder.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowStyles.h"
+#include "res/resource.h"
+#include "settings/CAppSettings.h"
+
+namespace {
+constexpr int kPen = 2;
+}  // namespace
+
+CNoteDlg::CNoteDlg() : CDialog(IDD_NOTE_DIALOG) { m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr; }
+
+CNoteDlg::~CNoteDlg() = default;
+
+BOOL CNoteDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    CenterWindow();
+
+    CRect rect;
+    GetWindowRect(&rect);
+    m_nWidth = rect.right - rect.left;
+    m_nHeight = rect.bottom - rect.top;
+
+    m_pPaper = std::make_unique<CPaper>(m_nWidth, m_nHeight);
+
+    CAppSettings settings;
+    m_strSavePath = settings.ReadSavePath();
+    Folder::Create(m_strSavePath);
+
+    m_nNote = settings.ReadNote();
+    {
+        CDC* pDC = GetDC();
+        m_pPaper->CapturePaper(pDC, m_nNote, settings.ReadOpacity());
+        ReleaseDC(pDC);
+    }
+
+    m_cmdBar.Create(this);
+    m_cmdBar.InsertMenuBar(IDR_MENU);
+    m_cmdBar.InsertSeparator(6);
+    m_pToolCombo = m_cmdBar.InsertComboBox(55, CBS_DROPDOWNLIST | WS_VSCROLL, IDC_TOOL_COMBO);
+    m_pToolCombo->AddString(u"Hand");
+    m_pToolCombo->AddString(u"Pen");
+    m_pToolCombo->AddString(u"Eraser");
+    m_pToolCombo->SetCurSel(0);
+    m_cmdBar.LoadToolBar(IDR_TOOLBAR);
+
+    CDC* pRefDC = GetDC();
+    m_bPenDown = false;
+    m_pPens = std::make_unique<CInkPens>();
+
+    m_pBook = std::make_unique<CNoteBook>(pRefDC, m_nWidth, m_nHeight);
+    m_pBook->SetPaper(m_pPaper->GetBits(), m_pPaper->GetBitmap());
+    m_pBook->SetFolder(m_strSavePath);
+    m_pCanvas = m_pBook->NewPage(pRefDC);
+    m_pCanvas->SetModified(false);
+    const bool hasStoredPages = m_pBook->LoadIndex();
+    ReleaseDC(pRefDC);
+
+    // A stored page is always opened when there are any: the recent one, else the first, so that
+    // the blank page made above never stands in for stored page 1 and is never saved over it.
+    if (hasStoredPages) {
+        const int recent = settings.ReadRecentPage() - 1;
+        const int page = (recent >= 0 && recent < m_pBook->GetCount()) ? recent : 0;
+        if (CInkCanvas* canvas = m_pBook->GoToPage(page)) m_pCanvas = canvas;
+    }
+
+    m_pPens->ChooseSizeAtSetUp(settings.ReadSize());
+    m_pPens->ChooseInk(settings.ReadInk());
+
+    m_nTool = kPen;
+    settings.WriteCurrTool(kPen);
+    m_pToolCombo->SetCurSel(kPen - 1);
+
+    m_nPgNoPos = settings.ReadPageNoPos();
+
+    if (settings.CountRun() == 1) {
+        CAboutDlg about;
+        about.DoModal();
+    }
+    return TRUE;
+}
+
+bool CNoteDlg::SaveBeforeClosing() {
+    while (m_pCanvas && m_pCanvas->IsModified()) {
+        try {
+            m_pBook->SavePage();
+        } catch (const CFileException& e) {
+            const std::u16string question =
+                e.ErrorMessage() + u"\n\nClose Skrivo anyway and lose the changes to this page?";
+            if (MessageBox(question, {}, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return false;
+            m_pCanvas->SetModified(false);
+        }
+    }
+    return true;
+}
+
+void CNoteDlg::OnOK() {
+    if (SaveBeforeClosing()) CDialog::OnOK();
+}
+
+void CNoteDlg::OnCancel() {
+    if (SaveBeforeClosing()) CDialog::OnCancel();
+}
+
+BOOL CNoteDlg::DestroyWindow() {
+    const int page = m_pBook ? m_pBook->GetCurrent() : 0;
+    m_pBook.reset();
+    m_pCanvas = nullptr;
+    m_pPens.reset();
+    m_pPaper.reset();
+    CAppSettings().WriteRecentPage(page + 1);
+    return CDialog::DestroyWindow();
+}
