@@ -1,0 +1,157 @@
+// The page surface: composition of paper and ink into the view layer, the hand's cyclic shift,
+// and the drawing primitives that keep both layers in step.
+#include "canvas/CInkCanvas.h"
+
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// A value from 0 to n - 1, whatever the sign of v.
+int Wrap(long long v, int n) {
+    const long long r = v % n;
+    return int(r < 0 ? r + n : r);
+}
+
+// Plain copy of the paper's rectangle into the view layer through a temporary memory context
+// compatible with the screen.
+void PaperToView(CBitmap* paper, CDC* view, CDC* screen, int x, int y, int cx, int cy) {
+    if (paper == nullptr) return;
+    CDC paperDC;
+    paperDC.CreateCompatibleDC(screen);
+    CBitmap* old = paperDC.SelectObject(paper);
+    view->BitBlt(x, y, cx, cy, &paperDC, x, y, SRCCOPY);
+    paperDC.SelectObject(old);
+    paperDC.DeleteDC();
+}
+
+}  // namespace
+
+CInkCanvas::CInkCanvas(CDC* pRefDC, int width, int height)
+    : m_nHeight(height), m_nWidth(width), m_pRefDC(pRefDC) {
+    m_pInkLayer = std::make_unique<COffscreen>();
+    m_pInkLayer->Create(m_nWidth, m_nHeight, m_pRefDC);
+    m_pViewLayer = std::make_unique<COffscreen>();
+    if (m_pViewLayer->Create(m_nWidth, m_nHeight, m_pRefDC) == nullptr) {
+        AfxMessageBox(u"NULL!!!");
+    }
+    // A layer whose bitmap could not be made keeps its empty context, which draws nothing, so a
+    // failed layer costs the page its pixels and never a crash.
+    m_pInkDC = m_pInkLayer->GetDC();
+    m_pViewDC = m_pViewLayer->GetDC();
+    Clear();
+    m_bNew = true;
+    m_bModified = 0;
+}
+
+CInkCanvas::~CInkCanvas() {
+    m_pInkLayer->Destroy();
+    m_pInkLayer.reset();
+    m_pViewLayer->Destroy();
+    m_pViewLayer.reset();
+}
+
+void CInkCanvas::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
+    m_pPaperBits = pPaperBits;
+    m_hPaper = hPaper;
+}
+
+void CInkCanvas::Clear() {
+    CBrush key(kKeyColor);
+    CBrush* oldView = m_pViewDC->SelectObject(&key);
+    CBrush* oldInk = m_pInkDC->SelectObject(&key);
+    m_pInkDC->PatBlt(0, 0, m_nWidth, m_nHeight, PATCOPY);
+    m_pInkDC->SelectObject(oldInk);
+    m_pViewDC->SelectObject(oldView);
+    m_bModified = 1;
+}
+
+void CInkCanvas::Show(CDC* target) {
+    PaperToView(m_hPaper, m_pViewDC, target, 0, 0, m_nWidth, m_nHeight);
+    m_pInkLayer->KeyBlitTo(m_pViewDC);
+    m_pViewLayer->BlitTo(target);
+}
+
+void CInkCanvas::ShowRect(CDC* target, int x, int y, int cx, int cy) {
+    // Only the rectangle's paper: the view layer stays whole outside it, so a later copy of the
+    // view (the page number's removal) never shows bare paper where there is ink.
+    PaperToView(m_hPaper, m_pViewDC, target, x, y, cx, cy);
+    m_pInkLayer->KeyBlitTo(m_pViewDC, x, y, cx, cy);
+    m_pViewLayer->BlitTo(target, x, y, cx, cy);
+}
+
+void CInkCanvas::CopyViewBox(CDC* target, int left, int top, int right, int bottom) {
+    m_pViewLayer->BlitTo(target, left, top, right - left, bottom - top);
+}
+
+void CInkCanvas::Shift(int x0, int y0, int x1, int y1, CDC* target) {
+    const int W = m_nWidth;
+    const int H = m_nHeight;
+    if (W > 0 && H > 0) {
+        const long long dx = (long long)x1 - x0;
+        const long long dy = (long long)y1 - y0;
+        const int X = Wrap(W + dx, W);
+        const int Y = Wrap(H + dy, H);
+        const int Xr = Wrap(W - dx, W);
+        const int Yr = Wrap(H - dy, H);
+        const int a = X == 0 ? W : X;
+        const int b = Y == 0 ? H : Y;
+        const int ar = Xr == 0 ? W : Xr;
+        const int br = Yr == 0 ? H : Yr;
+
+        COffscreen scratch;
+        CDC* dc = scratch.Create(W, H, target);
+        if (dc != nullptr) {
+            // Where dx or dy is 0 a block reads outside the ink layer and copies nothing; the
+            // last block covers it.
+            dc->BitBlt(0, 0, a, b, m_pInkDC, ar, br, SRCCOPY);
+            dc->BitBlt(X, 0, ar, b, m_pInkDC, 0, br, SRCCOPY);
+            dc->BitBlt(0, Y, a, br, m_pInkDC, ar, 0, SRCCOPY);
+            dc->BitBlt(X, Y, ar, br, m_pInkDC, 0, 0, SRCCOPY);
+            m_pInkDC->BitBlt(0, 0, W, H, dc, 0, 0, SRCCOPY);
+        }
+        scratch.Destroy();
+    }
+    m_bModified = 1;
+}
+
+CPen* CInkCanvas::SelectPen(CPen* pen) {
+    if (pen == nullptr) return nullptr;
+    m_pViewDC->SelectObject(pen);
+    return m_pInkDC->SelectObject(pen);
+}
+
+CBrush* CInkCanvas::SelectBrush(CBrush* brush) {
+    if (brush == nullptr) return nullptr;
+    m_pViewDC->SelectObject(brush);
+    return m_pInkDC->SelectObject(brush);
+}
+
+void CInkCanvas::PutPixel(int x, int y, COLORREF color) {
+    m_bModified = 1;
+    m_pViewDC->SetPixel(x, y, color);
+    m_pInkDC->SetPixel(x, y, color);
+}
+
+void CInkCanvas::DrawLine(int x0, int y0, int x1, int y1) {
+    m_pViewDC->MoveTo(x0, y0);
+    m_pViewDC->LineTo(x1, y1);
+    m_pInkDC->MoveTo(x0, y0);
+    m_pInkDC->LineTo(x1, y1);
+    m_bModified = 1;
+}
+
+void CInkCanvas::DrawEllipse(int left, int top, int right, int bottom) {
+    m_pViewDC->Ellipse(left, top, right, bottom);
+    m_pInkDC->Ellipse(left, top, right, bottom);
+    m_bModified = 1;
+}
+
+void CInkCanvas::DrawRect(int left, int top, int right, int bottom) {
+    m_pViewDC->Rectangle(left, top, right, bottom);
+    m_pInkDC->Rectangle(left, top, right, bottom);
+    m_bModified = 1;
+}
+
+void CInkCanvas::GetInkBitmapInfo(BITMAP* out) const {
+    m_pInkLayer->GetBitmapInfo(out);
+}
