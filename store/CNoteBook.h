@@ -5,12 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "canvas/CInkCanvas.h"
 #include "platform/gdi/CDC.h"
 
 class CNoteBook {
-public:
+  public:
     CNoteBook(CDC* pRefDC, int width, int height);
     virtual ~CNoteBook();  // saves the current page when it is marked modified
 
@@ -25,11 +26,17 @@ public:
     int GetCurrent() const { return m_nCurrent; }
     int GetCount() const { return m_nCount; }
 
-    void SavePage();
+    // False, with nothing written, when the current page's file could not be read when it was
+    // opened and the user chose to keep that file; the page then stays marked modified and the
+    // operation that asked for the save goes no further.
+    bool SavePage();
     void WritePage(int n);
     void LoadPage(int n);
     void WriteIndex();
-    void LoadIndex();
+    // Puts right what an interrupted save, delete or move left, takes the page count from the
+    // page files present, and returns whether the folder holds a stored note book (an index file
+    // or any page file). When it does not, there is no stored page 1 to open.
+    bool LoadIndex();
     void DeletePage();
     CInkCanvas* MovePage(int target);
     CInkCanvas* RevertPage();
@@ -38,7 +45,13 @@ public:
     // "\notefile%d.dat" appended to the folder.
     std::u16string PageFileName(int n) const;
 
-private:
+  private:
+    std::u16string FolderFile(const char16_t* name) const { return m_strFolder + name; }
+    void WriteCount(int count);
+    std::vector<int> StoredPages() const;
+    void RecoverMoveFile();
+    void ShowBlank();
+
     std::u16string m_strFolder;
     int m_nHeight;
     int m_nWidth;
@@ -48,4 +61,7 @@ private:
     CDC* m_pRefDC;
     int m_nCount = 0;
     std::unique_ptr<CInkCanvas> m_pCanvas;
+    // The current page's file was refused or could not be read, and the canvas shows it blank:
+    // the file is kept until the user agrees to replace it.
+    bool m_bKeepFile = false;
 };

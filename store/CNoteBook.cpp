@@ -1,0 +1,362 @@
+// The note book's pages on disk: saving and loading the current page, the index file, and the
+// renames that renumber pages, arranged so that no failure and no crash loses a page.
+//
+// How the folder stays whole. Page files and the index file are written through CSafeFile (a new
+// file beside, flushed, renamed over), so each is always old or new, never cut short. Delete and
+// move only rename, in an order in which every page always exists under some name:
+// - Move parks the page in "\notetemp.dat", shifts the pages between one step towards the gap it
+//   left, and renames the parked file into the gap, which has reached the target.
+// - Delete parks the page in "\notetemp.dat" too, shifts the later pages down over the gap, writes
+//   the smaller count, and only then removes the parked file.
+// A rename or write that fails undoes the renames made so far and raises the file error, leaving
+// the folder as it was. A crash leaves at most one gap plus "\notetemp.dat", or the parked file
+// with no gap, or a saved page file the index does not count yet. LoadIndex at the next start
+// puts the parked file into the first gap (else after the last page) and takes the count from the
+// page files present, so every page is found. A parked file met later in a session (an undo or a
+// removal that failed) becomes a page of its own at the end before the next move or delete.
+#include "store/CNoteBook.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/files/CFile.h"
+#include "platform/files/CSafeFile.h"
+#include "platform/files/Folder.h"
+#include "platform/ui/MessageBox.h"
+#include "res/Strings.h"
+#include "res/resource.h"
+#include "store/CPageFile.h"
+#include "store/CRenameJournal.h"
+
+namespace {
+
+constexpr const char16_t* kIndexName = u"\\note.info";
+constexpr const char16_t* kTempName = u"\\notetemp.dat";
+constexpr const char16_t* kOpenFailure = u"Open note failure";
+constexpr const char16_t* kReplaceQuestion =
+    u"This note could not be read when it was opened, and its file was kept as it was. "
+    u"Replace that file with the note as it is now?";
+
+std::u16string Widen(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+// "\notefile%d.dat", formatted as 8-bit text and widened.
+std::u16string PageName(int n) {
+    char name[256];
+    std::snprintf(name, sizeof name, "\\notefile%d.dat", n);
+    return Widen(name);
+}
+
+bool Exists(const std::u16string& path) {
+    CFileStatus status;
+    return CFile::GetStatus(path, status);
+}
+
+// The index of a page file's name ("notefile12.dat"), or -1 for any other name, including the
+// leading zeros and the numbers the writer never makes.
+int PageIndexOf(std::u16string_view name) {
+    constexpr std::u16string_view prefix = u"notefile";
+    constexpr std::u16string_view suffix = u".dat";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
+        return -1;
+    }
+    const std::u16string_view digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 1 && digits.front() == u'0') return -1;
+    std::string narrow;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9') return -1;
+        narrow += char(c);
+    }
+    int index = -1;
+    const auto [end, ec] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), index);
+    // The count is index + 1 and must stay an int.
+    return ec == std::errc{} && index < INT_MAX ? index : -1;
+}
+
+// An open page file as the reader's source.
+class FileSource : public CPageFile::Source {
+  public:
+    FileSource(CFile& file, unsigned long long size) : m_file(file), m_remaining(size) {}
+    unsigned Read(void* buffer, unsigned count) override {
+        const unsigned n = m_file.Read(buffer, count);
+        m_remaining -= std::min<unsigned long long>(n, m_remaining);
+        return n;
+    }
+    unsigned long long Remaining() const override { return m_remaining; }
+
+  private:
+    CFile& m_file;
+    unsigned long long m_remaining;
+};
+
+}  // namespace
+
+CNoteBook::CNoteBook(CDC* pRefDC, int width, int height)
+    : m_nHeight(height), m_nWidth(width), m_pRefDC(pRefDC) {}
+
+CNoteBook::~CNoteBook() {
+    if (m_pCanvas && m_pCanvas->IsModified()) {
+        // Nobody is left to catch the file error: tell it here and let the tear-down finish.
+        try {
+            SavePage();
+        } catch (const CFileException& error) {
+            AfxMessageBox(error.ErrorMessage(), MB_OK | MB_ICONERROR);
+        }
+    }
+}
+
+void CNoteBook::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
+    m_pPaperBits = pPaperBits;
+    m_hPaper = hPaper;
+}
+
+void CNoteBook::SetFolder(const std::u16string& folder) {
+    if (!m_strFolder.empty() && m_strFolder != folder) {
+        // All or nothing: a rename that fails moves the files back, so the pages are never split
+        // between a folder the book left and one it never reached.
+        CRenameJournal journal;
+        for (int i = 0; i < m_nCount; ++i) {
+            const std::u16string name = PageName(i);
+            if (Exists(m_strFolder + name)) journal.Rename(m_strFolder + name, folder + name);
+        }
+        if (Exists(FolderFile(kIndexName)))
+            journal.Rename(FolderFile(kIndexName), folder + kIndexName);
+        journal.Commit();
+    }
+    m_strFolder = folder;
+}
+
+std::u16string CNoteBook::PageFileName(int n) const {
+    return m_strFolder + PageName(n);
+}
+
+CInkCanvas* CNoteBook::NewPage(CDC* pDC) {
+    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_pCanvas) {
+        m_pCanvas->Clear();
+    } else {
+        m_pCanvas = std::make_unique<CInkCanvas>(pDC, m_nWidth, m_nHeight);
+        m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
+    }
+    m_bKeepFile = false;
+    m_pCanvas->SetNew(true);
+    m_nCurrent = m_nCount;
+    m_nCount = m_nCount + 1;
+    m_pCanvas->SetModified(true);
+    return m_pCanvas.get();
+}
+
+CInkCanvas* CNoteBook::GoToPage(int n) {
+    if (n < 0 || n >= m_nCount) return nullptr;
+    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    m_nCurrent = n;
+    LoadPage(n);
+    return m_pCanvas.get();
+}
+
+CInkCanvas* CNoteBook::FirstPage() {
+    return GoToPage(0);
+}
+
+CInkCanvas* CNoteBook::LastPage() {
+    return GoToPage(m_nCount - 1);
+}
+
+bool CNoteBook::SavePage() {
+    if (m_bKeepFile && AfxMessageBox(kReplaceQuestion, MB_YESNO | MB_ICONQUESTION) == IDNO) {
+        return false;
+    }
+    WritePage(m_nCurrent);
+    if (m_pCanvas) m_pCanvas->SetModified(false);
+    m_bKeepFile = false;
+    WriteIndex();
+    return true;
+}
+
+void CNoteBook::WritePage(int n) {
+    if (n < 0 || n >= m_nCount || !m_pCanvas) return;
+    CWaitCursor wait;
+    CSafeFile file(PageFileName(n));
+    CPageFile::WriteHeader(file, m_nHeight, m_nWidth);
+    BITMAP info;
+    m_pCanvas->GetInkBitmapInfo(&info);
+    CPageFile::WritePixels(file, m_pCanvas->GetInkDC(), info);
+    file.Commit();
+}
+
+void CNoteBook::LoadPage(int n) {
+    if (n < 0 || n >= m_nCount || !m_pCanvas) return;
+    CPageFile::Result result = CPageFile::Result::damaged;
+    std::u16string failure = kOpenFailure;
+    {
+        CFile file;
+        CFileStatus status;
+        if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary) ||
+            !CFile::GetStatus(PageFileName(n), status)) {
+            AfxMessageBox(kOpenFailure);
+            m_bKeepFile = false;
+            return;
+        }
+        BITMAP info;
+        m_pCanvas->GetInkBitmapInfo(&info);
+        FileSource source(file, static_cast<unsigned long long>(status.m_size));
+        try {
+            result = CPageFile::ReadPageFile(source, m_pCanvas->GetInkDC(), info);
+        } catch (const CFileException& error) {
+            failure = error.ErrorMessage();
+        }
+    }
+    m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
+    m_pCanvas->SetNew(false);
+
+    // A file that cannot be shown is shown as a blank page, never with the ink of the page
+    // before, so that a save can never put another page's ink over it.
+    m_bKeepFile = result == CPageFile::Result::newer || result == CPageFile::Result::damaged;
+    if (m_bKeepFile) ShowBlank();
+    switch (result) {
+        case CPageFile::Result::loaded:
+            break;
+        case CPageFile::Result::cropped:
+            AfxMessageBox(LoadResString(IDS_CROPPED));
+            break;
+        case CPageFile::Result::newer:
+            AfxMessageBox(LoadResString(IDS_NOT_SUPPORTED));
+            break;
+        case CPageFile::Result::damaged:
+            AfxMessageBox(failure);
+            break;
+    }
+}
+
+void CNoteBook::ShowBlank() {
+    const bool modified = m_pCanvas->IsModified();
+    m_pCanvas->Clear();
+    m_pCanvas->SetModified(modified);
+}
+
+void CNoteBook::WriteIndex() {
+    WriteCount(m_nCount);
+}
+
+void CNoteBook::WriteCount(int count) {
+    const auto u = static_cast<unsigned>(count);
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+        static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+    CSafeFile file(FolderFile(kIndexName));
+    file.Write(bytes, sizeof bytes);
+    file.Commit();
+}
+
+std::vector<int> CNoteBook::StoredPages() const {
+    std::vector<int> pages;
+    for (const FolderEntry& entry : Folder::Enumerate(m_strFolder.empty() ? u"\\" : m_strFolder)) {
+        const int index = entry.isDirectory ? -1 : PageIndexOf(entry.name);
+        if (index >= 0) pages.push_back(index);
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+bool CNoteBook::LoadIndex() {
+    // Only whether there is one counts: the index lags a crash between a page's save and its own,
+    // and a damaged one (a count below 1, or past the last file) must neither hide nor invent
+    // pages. The page files present give the count.
+    CFile index;
+    const bool hasIndex = index.Open(FolderFile(kIndexName), CFile::modeRead | CFile::typeBinary);
+    index.Close();
+
+    std::vector<int> pages = StoredPages();
+    if (Exists(FolderFile(kTempName))) {
+        int gap = 0;
+        while (gap < int(pages.size()) && pages[std::size_t(gap)] == gap) ++gap;
+        CFile::Rename(FolderFile(kTempName), PageFileName(gap));
+        pages.insert(pages.begin() + gap, gap);
+    }
+    m_nCount = std::max(m_nCurrent + 1, pages.empty() ? 0 : pages.back() + 1);
+    return hasIndex || !pages.empty();
+}
+
+void CNoteBook::RecoverMoveFile() {
+    if (!Exists(FolderFile(kTempName))) return;
+    // In a session a gap may be the current page, shown but not yet saved: the parked page goes
+    // after the last one instead.
+    CFile::Rename(FolderFile(kTempName), PageFileName(m_nCount));
+    m_nCount = m_nCount + 1;
+    WriteIndex();
+}
+
+void CNoteBook::DeletePage() {
+    if (m_nCount <= 1) {
+        if (m_pCanvas) m_pCanvas->Clear();
+        return;
+    }
+    CWaitCursor wait;
+    RecoverMoveFile();
+
+    const std::u16string temp = FolderFile(kTempName);
+    CRenameJournal journal;
+    bool parked = false;
+    {
+        CFile current;
+        if (current.Open(PageFileName(m_nCurrent), CFile::modeRead | CFile::typeBinary)) {
+            current.Close();
+            journal.Rename(PageFileName(m_nCurrent), temp);
+            parked = true;
+        }
+    }
+    for (int i = m_nCurrent; i <= m_nCount - 2; ++i) {
+        journal.Rename(PageFileName(i + 1), PageFileName(i));
+    }
+    WriteCount(m_nCount - 1);
+    journal.Commit();
+
+    m_nCount = m_nCount - 1;
+    if (m_nCurrent > m_nCount - 1) {
+        m_nCurrent = m_nCount - 1;
+        LoadPage(m_nCurrent);
+    }
+    if (m_pCanvas) m_pCanvas->SetModified(false);
+    if (parked) CFile::Remove(temp);
+}
+
+CInkCanvas* CNoteBook::MovePage(int target) {
+    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_nCount <= 1 || target == m_nCurrent || target < 0 || target > m_nCount - 1) {
+        return m_pCanvas.get();
+    }
+    RecoverMoveFile();
+
+    const std::u16string temp = FolderFile(kTempName);
+    CRenameJournal journal;
+    journal.Rename(PageFileName(m_nCurrent), temp);
+    if (target > m_nCurrent) {
+        for (int i = m_nCurrent; i <= target - 1; ++i) {
+            journal.Rename(PageFileName(i + 1), PageFileName(i));
+        }
+    } else {
+        for (int i = m_nCurrent; i >= target + 1; --i) {
+            journal.Rename(PageFileName(i - 1), PageFileName(i));
+        }
+    }
+    journal.Rename(temp, PageFileName(target));
+    journal.Commit();
+
+    m_nCurrent = target;
+    LoadPage(m_nCurrent);
+    return m_pCanvas.get();
+}
+
+CInkCanvas* CNoteBook::RevertPage() {
+    if (m_pCanvas && m_pCanvas->IsModified() && !m_pCanvas->IsNew()) {
+        m_pCanvas->SetModified(false);
+        LoadPage(m_nCurrent);
+    }
+    return m_pCanvas.get();
+}

@@ -1,0 +1,131 @@
+// Writing and reading page files: the header, the pixel block, the fit of a picture of another
+// size or orientation, and the refusal of a file that is newer or damaged.
+#include "store/CPageFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/gdi/Dib24.h"
+
+namespace {
+
+constexpr unsigned char kVersion[6] = {'b', '1', '.', '0', '0', 0};
+constexpr double kNewestVersion = 1.00;
+
+void PutLong(unsigned char* out, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+std::int32_t GetLong(const unsigned char* in) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= std::uint32_t(in[i]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
+
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A quarter turn clockwise as seen on screen: the R stored rows of C pixels become C stored rows
+// of R pixels, result row i, position j taken from stored row j, position C - 1 - i.
+void QuarterTurn(BYTE* bits, int rows, int columns) {
+    const std::size_t inRow = std::size_t(columns) * 3;
+    const std::size_t outRow = std::size_t(rows) * 3;
+    std::vector<BYTE> turned(std::size_t(rows) * inRow);
+    for (int i = 0; i < columns; ++i) {
+        BYTE* out = turned.data() + std::size_t(i) * outRow;
+        const BYTE* in = bits + std::size_t(columns - 1 - i) * 3;
+        for (int j = 0; j < rows; ++j) std::memcpy(out + std::size_t(j) * 3, in + j * inRow, 3);
+    }
+    std::memcpy(bits, turned.data(), turned.size());
+}
+
+}  // namespace
+
+unsigned CPageFile::MemorySource::Read(void* buffer, unsigned count) {
+    const std::size_t n = std::min<std::size_t>(count, m_bytes.size() - m_pos);
+    if (n > 0) std::memcpy(buffer, m_bytes.data() + m_pos, n);
+    m_pos += n;
+    return unsigned(n);
+}
+
+void CPageFile::WriteHeader(CSafeFile& file, int rows, int columns) {
+    unsigned char header[kHeaderSize];
+    std::memcpy(header, kVersion, sizeof kVersion);
+    PutLong(header + 6, rows);
+    PutLong(header + 10, columns);
+    file.Write(header, sizeof header);
+}
+
+void CPageFile::WritePixels(CSafeFile& file, CDC* pInkDC, const BITMAP& inkInfo) {
+    Dib24 picture(inkInfo.bmWidth, inkInfo.bmHeight);
+    picture.CopyFromSurface(0, 0, picture.width(), picture.height(), *pInkDC->GetSurface(), 0, 0);
+    file.Write(picture.bits(), unsigned(picture.size()));
+}
+
+double CPageFile::VersionNumber(const unsigned char (&version)[6]) {
+    // The first byte is a letter nobody reads; the number may fill the field to its end.
+    char text[6] = {};
+    std::memcpy(text, version + 1, 5);
+    const char* p = text;
+    const char* end = text + std::strlen(text);
+    while (p < end && IsCSpace(*p)) ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    if (p == end || *p == '-' || *p == '+') return 0.0;
+
+    double value = 0.0;
+    const bool hex = end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
+                     std::from_chars(p + 2, end, value, std::chars_format::hex).ec == std::errc{};
+    if (!hex && std::from_chars(p, end, value).ec != std::errc{}) return 0.0;
+    return negative ? -value : value;
+}
+
+CPageFile::Result CPageFile::ReadPageFile(Source& file, CDC* pInkDC, const BITMAP& inkInfo) {
+    const int W = inkInfo.bmWidth;
+    const int H = inkInfo.bmHeight;
+
+    unsigned char version[6];
+    if (file.Read(version, sizeof version) < sizeof version) return Result::damaged;
+    if (VersionNumber(version) > kNewestVersion) return Result::newer;
+
+    unsigned char sizes[8];
+    if (file.Read(sizes, sizeof sizes) < sizeof sizes) return Result::damaged;
+    const int R = GetLong(sizes);
+    const int C = GetLong(sizes + 4);
+    if (R < 1 || C < 1) return Result::damaged;
+    // A short file, or sizes no real file could back: refused before any picture is made, so a
+    // damaged header never asks for gigabytes.
+    const std::uint64_t bytes = std::uint64_t(R) * std::uint64_t(C) * 3u;
+    if (bytes > file.Remaining()) return Result::damaged;
+
+    const bool turned = (R > C && W > H) || (R < C && W < H);
+    const int pictureWidth = turned ? R : C;
+    const int pictureHeight = turned ? C : R;
+    const int copyWidth = std::min(pictureWidth, W);
+    const int copyHeight = std::min(pictureHeight, H);
+    const bool cropped = pictureWidth > W || pictureHeight > H;
+
+    std::unique_ptr<Dib24> picture;
+    try {
+        picture = std::make_unique<Dib24>(pictureWidth, pictureHeight);
+        if (file.Read(picture->bits(), unsigned(bytes)) < bytes) return Result::damaged;
+        if (turned) QuarterTurn(picture->bits(), R, C);
+    } catch (const std::bad_alloc&) {
+        return Result::damaged;
+    } catch (const std::length_error&) {
+        return Result::damaged;
+    }
+
+    if (Surface* ink = pInkDC->GetSurface()) {
+        picture->CopyToSurface(*ink, 0, 0, copyWidth, copyHeight, 0, 0);
+    }
+    return cropped ? Result::cropped : Result::loaded;
+}

@@ -1,0 +1,58 @@
+// The page file: a 14-byte header (the version text "b1.00", the page's rows and columns) and the
+// ink layer as packed 24-bit BGR rows, bottom row first. Writes a page from the ink layer and reads
+// one back into it, turning a picture of the other orientation and cropping one that is too big.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "platform/files/CSafeFile.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
+
+class CPageFile {
+  public:
+    // Where the reader's bytes come from: an open page file, or memory in the fuzz target.
+    class Source {
+      public:
+        virtual ~Source() = default;
+        // As CFile::Read: fewer bytes at the end; a device failure throws CFileException.
+        virtual unsigned Read(void* buffer, unsigned count) = 0;
+        // Bytes still to come. The reader allocates no picture larger than this.
+        virtual unsigned long long Remaining() const = 0;
+    };
+
+    // A byte block as a source.
+    class MemorySource : public Source {
+      public:
+        explicit MemorySource(std::span<const unsigned char> bytes) : m_bytes(bytes) {}
+        unsigned Read(void* buffer, unsigned count) override;
+        unsigned long long Remaining() const override { return m_bytes.size() - m_pos; }
+
+      private:
+        std::span<const unsigned char> m_bytes;
+        std::size_t m_pos = 0;
+    };
+
+    enum class Result {
+        loaded,   // the whole picture fitted and was copied in
+        cropped,  // the picture was larger than the page; its top-left part was copied in
+        newer,    // the version number is above 1.00: refused, the ink layer untouched
+        damaged,  // a cut header, a size below 1, fewer pixel bytes than the sizes promise, or a
+                  // picture too large to allocate: refused, the ink layer untouched
+    };
+
+    static constexpr std::size_t kHeaderSize = 14;
+
+    // The version text and the two sizes, least significant byte first.
+    static void WriteHeader(CSafeFile& file, int rows, int columns);
+    // The whole ink layer (width and height from its description) as packed bottom-up BGR rows.
+    static void WritePixels(CSafeFile& file, CDC* pInkDC, const BITMAP& inkInfo);
+    // Reads a page file into the ink layer at the top left. Throws CFileException when the source
+    // fails; the ink layer is then untouched.
+    static Result ReadPageFile(Source& file, CDC* pInkDC, const BITMAP& inkInfo);
+
+    // The version number read from the second byte of the version field on, as the C library's
+    // text-to-number conversion reads it (independent of the locale); 0 when there is no number.
+    static double VersionNumber(const unsigned char (&version)[6]);
+};
