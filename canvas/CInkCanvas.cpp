@@ -44,6 +44,7 @@ CInkCanvas::CInkCanvas(CDC* pRefDC, int width, int height)
 }
 
 CInkCanvas::~CInkCanvas() {
+    if (m_pScratch != nullptr) m_pScratch->Destroy();
     m_pInkLayer->Destroy();
     m_pInkLayer.reset();
     m_pViewLayer->Destroy();
@@ -98,18 +99,19 @@ void CInkCanvas::Shift(int x0, int y0, int x1, int y1, CDC* target) {
         const int ar = Xr == 0 ? W : Xr;
         const int br = Yr == 0 ? H : Yr;
 
-        COffscreen scratch;
-        CDC* dc = scratch.Create(W, H, target);
-        if (dc != nullptr) {
+        if (m_pScratch == nullptr) {
+            m_pScratch = std::make_unique<COffscreen>();
+            m_pScratchDC = m_pScratch->Create(W, H, target);
+        }
+        if (CDC* dc = m_pScratchDC) {
             // Where dx or dy is 0 a block reads outside the ink layer and copies nothing; the
-            // last block covers it.
+            // last block covers it. Together the blocks write every scratch pixel.
             dc->BitBlt(0, 0, a, b, m_pInkDC, ar, br, SRCCOPY);
             dc->BitBlt(X, 0, ar, b, m_pInkDC, 0, br, SRCCOPY);
             dc->BitBlt(0, Y, a, br, m_pInkDC, ar, 0, SRCCOPY);
             dc->BitBlt(X, Y, ar, br, m_pInkDC, 0, 0, SRCCOPY);
             m_pInkDC->BitBlt(0, 0, W, H, dc, 0, 0, SRCCOPY);
         }
-        scratch.Destroy();
     }
     m_bModified = 1;
 }

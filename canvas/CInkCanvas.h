@@ -9,7 +9,7 @@
 #include "platform/gdi/CDC.h"
 
 class CInkCanvas {
-public:
+  public:
     CInkCanvas(CDC* pRefDC, int width, int height);
     virtual ~CInkCanvas();
 
@@ -38,7 +38,7 @@ public:
     CDC* GetInkDC() { return m_pInkDC; }
     CDC* GetViewDC() { return m_pViewDC; }
 
-private:
+  private:
     bool m_bNew = true;
     int m_nHeight;
     int m_nWidth;
@@ -50,4 +50,8 @@ private:
     std::unique_ptr<COffscreen> m_pInkLayer;
     CDC* m_pViewDC = nullptr;
     std::unique_ptr<COffscreen> m_pViewLayer;
+    // The hand's scratch surface, made at the first Shift and kept: a page-sized allocation per
+    // stylus move would cost more than the shift itself.
+    std::unique_ptr<COffscreen> m_pScratch;
+    CDC* m_pScratchDC = nullptr;
 };

@@ -146,6 +146,10 @@ TEST_P(ShiftTest, MovesTheInkCyclically) {
             }
         EXPECT_TRUE(Differences(view, page.View()).empty());
         EXPECT_TRUE(page.canvas->IsModified());
+
+        // And back again: a second shift starts from the first one's result.
+        page.canvas->Shift(0, 0, -dx, -dy, &page.screen.dc);
+        EXPECT_TRUE(Differences(ink, page.Ink()).empty());
     }
 }
 
