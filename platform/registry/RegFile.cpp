@@ -1,0 +1,87 @@
+// Reading and writing the registry file with POSIX calls.
+#include "platform/registry/RegFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/registry/RegParser.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Makes the missing folders of the path, each for the user alone.
+bool MakeFolders(const fs::path& folder) {
+    if (folder.empty() || fs::is_directory(folder)) return true;
+    if (!MakeFolders(folder.parent_path())) return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+namespace RegFile {
+
+std::optional<RegTree> Read(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return RegTree();
+        return std::nullopt;
+    }
+    RegParser parser;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);  // a folder, or a disk error: unreadable, not empty
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        parser.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    }
+    ::close(fd);
+    return parser.Finish();
+}
+
+bool Write(const fs::path& file, std::string_view text) {
+    const fs::path folder = file.parent_path();
+    if (!MakeFolders(folder)) return false;
+    fs::path temp = file;
+    temp += ".new";
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    // A new file left by a crash keeps its old mode through O_TRUNC.
+    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return SyncFolder(folder.empty() ? fs::path(".") : folder);
+}
+
+}  // namespace RegFile

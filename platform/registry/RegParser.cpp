@@ -1,0 +1,321 @@
+// The registry-export reader.
+#include "platform/registry/RegParser.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/registry/RegUtf.h"
+
+namespace {
+
+constexpr char kInvalidUtf8 = '\xFF';  // marks a line that held a lone surrogate
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view line) {
+    while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r')) line.remove_suffix(1);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    return line;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool StartsWithWord(std::string_view text, std::string_view word) {
+    if (text.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != word[i]) return false;
+    }
+    return true;
+}
+
+// A quoted text at line[pos] with the format's two escapes, \\ and \"; pos ends past the quote.
+std::optional<std::string> Quoted(std::string_view line, std::size_t& pos) {
+    if (pos >= line.size() || line[pos] != '"') return std::nullopt;
+    std::string text;
+    for (++pos; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            return text;
+        }
+        if (c == '\\') {
+            if (++pos == line.size() || (line[pos] != '\\' && line[pos] != '"'))
+                return std::nullopt;
+        }
+        text += line[pos];
+    }
+    return std::nullopt;
+}
+
+// The value's name ("" for @) and the position just past its "=".
+std::optional<std::string> ValueName(std::string_view line, std::size_t& pos) {
+    pos = 0;
+    std::optional<std::string> name;
+    if (!line.empty() && line[0] == '@') {
+        name.emplace();
+        pos = 1;
+    } else {
+        name = Quoted(line, pos);
+    }
+    if (!name || pos >= line.size() || line[pos] != '=') return std::nullopt;
+    ++pos;
+    return name;
+}
+
+bool IsHexValue(std::string_view line) {
+    std::size_t pos = 0;
+    return ValueName(line, pos) && StartsWithWord(line.substr(pos), "hex");
+}
+
+// A hex continuation line starts with a byte or with the comma after one.
+bool IsContinuation(std::string_view line) {
+    return !line.empty() && (HexDigit(line[0]) >= 0 || line[0] == ',');
+}
+
+std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    if (Trim(text).empty()) return bytes;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view item = Trim(text.substr(start, comma - start));
+        if (item.size() != 2 || HexDigit(item[0]) < 0 || HexDigit(item[1]) < 0) {
+            return std::nullopt;
+        }
+        bytes.push_back(static_cast<std::uint8_t>(HexDigit(item[0]) * 16 + HexDigit(item[1])));
+        if (bytes.size() > RegNode::kMaxData) return std::nullopt;
+        if (comma == text.size()) return bytes;
+        start = comma + 1;
+    }
+}
+
+std::optional<std::uint32_t> HexNumber(std::string_view text) {
+    if (text.empty() || text.size() > 8) return std::nullopt;
+    std::uint32_t number = 0;
+    for (const char c : text) {
+        if (HexDigit(c) < 0) return std::nullopt;
+        number = number * 16 + static_cast<std::uint32_t>(HexDigit(c));
+    }
+    return number;
+}
+
+struct Data {
+    unsigned type;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::optional<Data> ValueData(std::string_view text) {
+    if (!text.empty() && text[0] == '"') {
+        std::size_t pos = 0;
+        const std::optional<std::string> quoted = Quoted(text, pos);
+        if (!quoted || pos != text.size()) return std::nullopt;
+        Data data{1, {}};
+        for (const char16_t c : RegUtf::Decode(*quoted) + u'\0') {
+            data.bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+            data.bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+        }
+        return data;
+    }
+    if (StartsWithWord(text, "dword:")) {
+        const std::optional<std::uint32_t> number = HexNumber(text.substr(6));
+        if (!number) return std::nullopt;
+        Data data{4, {}};
+        for (int shift = 0; shift < 32; shift += 8) {
+            data.bytes.push_back(static_cast<std::uint8_t>(*number >> shift));
+        }
+        return data;
+    }
+    unsigned type = 3;
+    if (StartsWithWord(text, "hex:")) {
+        text.remove_prefix(4);
+    } else if (StartsWithWord(text, "hex(")) {
+        const std::size_t close = text.find("):");
+        if (close == text.npos) return std::nullopt;
+        const std::optional<std::uint32_t> number = HexNumber(text.substr(4, close - 4));
+        if (!number) return std::nullopt;
+        type = *number;
+        text.remove_prefix(close + 2);
+    } else {
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = HexBytes(text);
+    if (!bytes) return std::nullopt;
+    return Data{type, std::move(*bytes)};
+}
+
+}  // namespace
+
+void RegParser::Feed(std::string_view bytes) {
+    if (m_encoding == Encoding::unknown) {
+        const std::size_t wanted = std::min<std::size_t>(3 - m_head.size(), bytes.size());
+        m_head.append(bytes.substr(0, wanted));
+        bytes.remove_prefix(wanted);
+        if (m_head.size() < 3) return;
+        Start(false);
+    }
+    if (m_encoding == Encoding::utf16) {
+        DecodeUtf16(bytes);
+    } else {
+        Text(bytes);
+    }
+}
+
+RegTree RegParser::Finish() {
+    if (m_encoding == Encoding::unknown) Start(true);
+    // Whatever was not ended by a line end may have been cut short: it is not taken.
+    DropContinuation();
+    m_line.clear();
+    m_overlong = false;
+    m_key = nullptr;
+    return std::move(m_tree);
+}
+
+void RegParser::Start(bool atEnd) {
+    std::string_view head = m_head;
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") {
+        m_encoding = Encoding::utf8;
+        head.remove_prefix(3);
+    } else if (head.substr(0, 2) == "\xFF\xFE") {
+        m_encoding = Encoding::utf16;
+        head.remove_prefix(2);
+    } else {
+        m_encoding = Encoding::utf8;
+    }
+    // With fewer than three bytes in all, what is left is at most a cut-off line.
+    if (atEnd) return;
+    if (m_encoding == Encoding::utf16) {
+        DecodeUtf16(head);
+    } else {
+        Text(head);
+    }
+}
+
+void RegParser::DecodeUtf16(std::string_view bytes) {
+    std::string utf8;
+    for (const char byte : bytes) {
+        if (m_oddByte < 0) {
+            m_oddByte = static_cast<unsigned char>(byte);
+            continue;
+        }
+        const auto unit =
+            static_cast<char16_t>(m_oddByte | (static_cast<unsigned char>(byte) << 8));
+        m_oddByte = -1;
+        if (m_high != 0) {
+            const char16_t high = std::exchange(m_high, 0);
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                RegUtf::Append(
+                    utf8, 0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(unit) - 0xDC00));
+                continue;
+            }
+            utf8 += kInvalidUtf8;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            m_high = unit;
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            utf8 += kInvalidUtf8;
+        } else {
+            RegUtf::Append(utf8, unit);
+        }
+    }
+    Text(utf8);
+}
+
+void RegParser::Text(std::string_view utf8) {
+    while (!utf8.empty()) {
+        const std::size_t end = utf8.find('\n');
+        const std::string_view piece = utf8.substr(0, end);
+        if (!m_overlong && m_line.size() + piece.size() > kMaxLine) {
+            // Only its start is kept in mind: whether it was a section header.
+            const std::string_view start = Trim(m_line.empty() ? piece : m_line);
+            m_overlongSection = !start.empty() && start[0] == '[';
+            m_overlong = true;
+            m_line.clear();
+        }
+        if (!m_overlong) m_line.append(piece);
+        if (end == utf8.npos) return;
+        utf8.remove_prefix(end + 1);
+        if (m_overlong) {
+            DropContinuation();
+            if (m_overlongSection) m_key = nullptr;
+            m_overlong = false;
+        } else {
+            PhysicalLine(m_line);
+        }
+        m_line.clear();
+    }
+}
+
+void RegParser::DropContinuation() {
+    m_continuing = false;
+    m_continued.clear();
+}
+
+void RegParser::PhysicalLine(std::string_view line) {
+    line = Trim(line);
+    if (m_continuing) {
+        if (IsContinuation(line) && m_continued.size() + line.size() <= kMaxLine) {
+            if (line.back() == '\\') {
+                m_continued.append(line.substr(0, line.size() - 1));
+                return;
+            }
+            m_continued.append(line);
+            const std::string value = std::move(m_continued);
+            DropContinuation();
+            LogicalLine(value);
+            return;
+        }
+        // The rest of the value is missing: it is lost, and this line is read on its own.
+        DropContinuation();
+    }
+    if (line.empty() || line[0] == ';') return;
+    if (std::exchange(m_atStart, false) && line == kHeader) return;
+    if (line.back() == '\\' && IsHexValue(line)) {
+        m_continued = line.substr(0, line.size() - 1);
+        m_continuing = true;
+        return;
+    }
+    LogicalLine(line);
+}
+
+void RegParser::LogicalLine(std::string_view line) {
+    if (line[0] == '[') {
+        Section(line);
+    } else if ((line[0] == '"' || line[0] == '@') && RegUtf::IsUtf8(line)) {
+        Value(line);
+    }
+}
+
+void RegParser::Section(std::string_view line) {
+    m_key = nullptr;
+    if (line.size() < 2 || line.back() != ']' || !RegUtf::IsUtf8(line)) return;
+    const std::u16string inner = RegUtf::Decode(line.substr(1, line.size() - 2));
+    const std::size_t separator = inner.find(u'\\');
+    const std::optional<Hive> hive = RegTree::HiveFromName(inner.substr(0, separator));
+    if (!hive) return;
+    std::optional<std::vector<std::u16string>> path;
+    if (separator == inner.npos) {
+        path.emplace();
+    } else {
+        path = RegTree::SplitPath(std::u16string_view(inner).substr(separator + 1));
+        if (path && path->empty()) return;  // "[HKEY_CURRENT_USER\]"
+    }
+    if (path) m_key = m_tree.Create(*hive, *path);
+}
+
+void RegParser::Value(std::string_view line) {
+    if (m_key == nullptr) return;
+    std::size_t pos = 0;
+    const std::optional<std::string> name = ValueName(line, pos);
+    if (!name) return;
+    std::optional<Data> data = ValueData(line.substr(pos));
+    if (!data) return;
+    m_key->SetValue(RegUtf::Decode(*name), data->type, std::move(data->bytes));
+}

@@ -1,0 +1,99 @@
+// The registry-export writer.
+#include "platform/registry/RegWriter.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "platform/registry/RegParser.h"
+#include "platform/registry/RegUtf.h"
+
+namespace {
+
+// Past this column a hex list goes on on the next line, as registry exports wrap them.
+constexpr std::size_t kWrapColumn = 76;
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+// The text of a REG_SZ value that a quoted string can give back exactly: whole 16-bit
+// characters, one zero at the end and none before it, and nothing that would end the line.
+std::optional<std::string> StringText(const RegValue& value) {
+    const std::vector<std::uint8_t>& bytes = value.data;
+    if (value.type != REG_SZ || bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+    std::u16string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        text += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    }
+    if (text.back() != u'\0') return std::nullopt;
+    text.pop_back();
+    if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != text.npos) return std::nullopt;
+    return RegUtf::Encode(text);
+}
+
+void WriteValue(std::string& out, const RegValue& value) {
+    std::string line = value.name.empty() ? "@" : Quoted(*RegUtf::Encode(value.name));
+    line += '=';
+    char number[16];
+    if (const std::optional<std::string> text = StringText(value)) {
+        line += Quoted(*text);
+    } else if (value.type == REG_DWORD && value.data.size() == 4) {
+        const auto& b = value.data;
+        std::snprintf(number, sizeof number, "dword:%08x",
+                      static_cast<unsigned>(b[0] | (b[1] << 8) | (b[2] << 16)) |
+                          (static_cast<unsigned>(b[3]) << 24));
+        line += number;
+    } else {
+        if (value.type == REG_BINARY) {
+            line += "hex:";
+        } else {
+            std::snprintf(number, sizeof number, "hex(%x):", value.type);
+            line += number;
+        }
+        for (std::size_t i = 0; i < value.data.size(); ++i) {
+            std::snprintf(number, sizeof number, "%02x", value.data[i]);
+            line += number;
+            if (i + 1 == value.data.size()) break;
+            line += ',';
+            if (line.size() > kWrapColumn) {
+                out += line;
+                out += "\\\n";
+                line = "  ";
+            }
+        }
+    }
+    out += line;
+    out += '\n';
+}
+
+void WriteKey(std::string& out, const RegNode& node, const std::string& path, bool isHive) {
+    // A key whose existence its subkeys do not already show gets a section of its own.
+    if (!node.Values().empty() || (!isHive && node.Children().empty())) {
+        out += '[' + path + "]\n";
+        for (const RegValue& value : node.Values()) WriteValue(out, value);
+        out += '\n';
+    }
+    for (const auto& [folded, child] : node.Children()) {
+        WriteKey(out, *child, path + '\\' + *RegUtf::Encode(child->Name()), false);
+    }
+}
+
+}  // namespace
+
+namespace RegWriter {
+
+std::string Write(const RegTree& tree) {
+    std::string out(RegParser::kHeader);
+    out += "\n\n";
+    for (const Hive hive : {Hive::currentUser, Hive::localMachine}) {
+        WriteKey(out, tree.Root(hive), *RegUtf::Encode(RegTree::HiveName(hive)), true);
+    }
+    return out;
+}
+
+}  // namespace RegWriter
