@@ -1,6 +1,6 @@
 // What the note window shows and when: the paint, the page number in its corner for two
 // seconds, the timer that takes it away, and the direction keys.
-#include <cstdio>
+#include <string>
 
 #include "app/CNoteDlg.h"
 #include "platform/ui/CComboBox.h"
@@ -55,9 +55,8 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
         pDC->Rectangle(rects.box.left, rects.box.top, rects.box.right, rects.box.bottom);
-        char number[10];
-        std::snprintf(number, sizeof number, "%d", m_pBook->GetCurrent() + 1);
-        const std::u16string text(number, number + std::char_traits<char>::length(number));
+        const std::string number = std::to_string(m_pBook->GetCurrent() + 1);
+        const std::u16string text(number.begin(), number.end());
         const int oldMode = pDC->SetBkMode(TRANSPARENT);
         const COLORREF oldColor = pDC->SetTextColor(RGB(0, 0, 0));
         pDC->DrawText(text, rects.text, DT_CENTER | DT_TOP | DT_NOCLIP);
@@ -68,7 +67,7 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
     m_nTimer = SetTimer(kPageNumberTimer, kPageNumberMillis, nullptr);
 }
 
-void CNoteDlg::OnTimer(UINT_PTR nIDEvent) {
+void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     KillTimer(m_nTimer);
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
@@ -80,7 +79,7 @@ void CNoteDlg::OnTimer(UINT_PTR nIDEvent) {
     Default();
 }
 
-void CNoteDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     switch (nChar) {
         case VK_UP:
             if (m_nTool > kHand) m_pToolCombo->SetCurSel(--m_nTool - 1);
@@ -100,7 +99,7 @@ void CNoteDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     Default();
 }
 
-void CNoteDlg::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+void CNoteDlg::OnKeyUp(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     Default();
 }
 

@@ -89,15 +89,15 @@ BOOL CNoteDlg::OnInitDialog() {
 }
 
 bool CNoteDlg::SaveBeforeClosing() {
-    while (m_pCanvas && m_pCanvas->IsModified()) {
-        try {
-            m_pBook->SavePage();
-        } catch (const CFileException& e) {
-            const std::u16string question =
-                e.ErrorMessage() + u"\n\nClose Skrivo anyway and lose the changes to this page?";
-            if (MessageBox(question, {}, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return false;
-            m_pCanvas->SetModified(false);
-        }
+    if (!m_pCanvas || !m_pCanvas->IsModified()) return true;
+    try {
+        // False: the page's stored file could not be read and the user chose to keep it.
+        if (!m_pBook->SavePage()) m_pCanvas->SetModified(false);
+    } catch (const CFileException& e) {
+        const std::u16string question =
+            e.ErrorMessage() + u"\n\nClose Skrivo anyway and lose the changes to this page?";
+        if (MessageBox(question, {}, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return false;
+        m_pCanvas->SetModified(false);
     }
     return true;
 }

@@ -10,7 +10,7 @@ constexpr int kEraser = 3;
 
 void CNoteDlg::TakeToolFromSelector() { m_nTool = m_pToolCombo->GetCurSel() + 1; }
 
-void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
+void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     m_ptLast = point;
     m_bPenDown = true;
     TakeToolFromSelector();
@@ -42,7 +42,7 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
     Default();
 }
 
-void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
+void CNoteDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     m_bPenDown = false;
     TakeToolFromSelector();
     if (m_nTool != kHand && m_nTool != kEraser) m_pPens->DrawEndDot(m_pCanvas, point.x, point.y);

@@ -1,0 +1,149 @@
+// Starting and ending the note window: the first start, the settings it reads and writes, the
+// page it opens, and each way of ending it.
+#include <fstream>
+
+#include "platform/files/FileFaults.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/UiTest.h"
+#include "res/resource.h"
+#include "tests/app/NoteWindowFixture.h"
+
+namespace {
+
+class CountingNoteDlg : public CNoteDlg {
+public:
+    BOOL DestroyWindow() override {
+        ++m_nDestroyed;
+        return CNoteDlg::DestroyWindow();
+    }
+    int m_nDestroyed = 0;
+};
+
+std::size_t FilesIn(const std::filesystem::path& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+void Tap(CWnd& wnd, int x, int y) {
+    ASSERT_TRUE(uitest::InjectStylus(wnd, uitest::Stylus::Down, CPoint{x, y}));
+    ASSERT_TRUE(uitest::InjectStylus(wnd, uitest::Stylus::Up, CPoint{x, y}));
+}
+
+}  // namespace
+
+TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
+    std::vector<std::string> order;
+    uitest::WhenDialogRuns(IDD_ABOUT, [&](CDialog& about) {
+        order.push_back("about");
+        Tap(about, 100, 100);
+    });
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        order.push_back("note");
+        EXPECT_EQ(dlg.GetToolCombo()->GetCurSel(), 1);
+        EXPECT_EQ(dlg.GetTool(), 2);
+        EXPECT_EQ(dlg.GetBook()->GetCount(), 1);
+        const Surface screen = uitest::ReadScreen(dlg);
+        EXPECT_EQ(screen.width(), 240);
+        EXPECT_EQ(screen.height(), 268);
+        // The offscreen desktop is white; orange at the default 80 percent over it.
+        EXPECT_TRUE(PixelsNotEqual(screen, ToPixel(RGB(255, 152, 51))).empty());
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"about", "note"}));
+
+    int value = 0;
+    unsigned type = 0;
+    ASSERT_TRUE(ReadStoredInt(u"run", &value, &type));
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(type, 3u);  // REG_BINARY
+    ASSERT_TRUE(ReadStoredInt(u"currtool", &value));
+    EXPECT_EQ(value, 2);
+    ASSERT_TRUE(ReadStoredInt(u"recentpg", &value));
+    EXPECT_EQ(value, 1);
+    ASSERT_TRUE(std::filesystem::is_directory(HostSaveFolder()));
+    EXPECT_EQ(FilesIn(HostSaveFolder()), 0u);
+    EXPECT_TRUE(m_boxes.empty());
+
+    RunNoteWindow([&](CNoteDlg&) { order.push_back("note"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"about", "note", "note"}));
+    EXPECT_TRUE(m_boxes.empty()) << "no Open note failure after a run that saved nothing";
+}
+
+TEST_F(NoteWindowTest, EachWayOfEndingTearsDownOnceAndKeepsThePage) {
+    struct Way {
+        const char* name;
+        std::function<void(CNoteDlg&)> end;
+        INT_PTR result;
+    };
+    const std::vector<Way> ways = {
+        {"Exit", [](CNoteDlg& d) { uitest::ChooseMenuItem(d, ID_EXIT); }, 0},
+        {"ok button", [](CNoteDlg& d) { uitest::PressTaskBarOk(d); }, IDOK},
+        {"close box", [](CNoteDlg& d) { uitest::RequestClose(d); }, IDCANCEL},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        FreshStart();
+        MarkNotFirstStart();
+        StoreInt(u"ink", 7);
+        CountingNoteDlg dlg;
+        uitest::WhenDialogRuns(IDD_NOTE_DIALOG, [&](CDialog&) {
+            Tap(dlg, 3, 4);
+            way.end(dlg);
+        });
+        EXPECT_EQ(dlg.DoModal(), way.result);
+        EXPECT_EQ(dlg.m_nDestroyed, 1);
+        const auto page = HostSaveFolder() / "notefile0.dat";
+        ASSERT_TRUE(std::filesystem::exists(page));
+        EXPECT_EQ(std::filesystem::file_size(page), 14u + 240u * 268u * 3u);
+        int recent = 0;
+        ASSERT_TRUE(ReadStoredInt(u"recentpg", &recent));
+        EXPECT_EQ(recent, 1);
+    }
+}
+
+TEST_F(NoteWindowTest, OpensTheRecentPageOrElseTheFirstStoredOne) {
+    MarkNotFirstStart();
+    StoreInt(u"ink", 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        for (int page = 0; page < 5; ++page) {
+            if (page > 0) uitest::SendCommand(dlg, ID_NEW_NOTE);
+            Tap(dlg, page, 0);
+        }
+    });
+    const struct {
+        int recent;
+        int current;
+    } cases[] = {{3, 2}, {5, 4}, {0, 0}, {6, 0}, {-2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recent);
+        StoreInt(u"recentpg", c.recent);
+        RunNoteWindow([&](CNoteDlg& dlg) {
+            EXPECT_EQ(dlg.GetBook()->GetCount(), 5);
+            EXPECT_EQ(dlg.GetBook()->GetCurrent(), c.current);
+            const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(ink.at(x, 0) != kKeyPixel, x == c.current) << "column " << x;
+        });
+    }
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(NoteWindowTest, SaveFailureOnClosingLetsTheUserStay) {
+    MarkNotFirstStart();
+    StoreInt(u"ink", 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Tap(dlg, 8, 8);
+        FileFaults::FailWritesAfter(1000);
+        AnswerNext(IDNO);
+        uitest::SendCommand(dlg, ID_EXIT);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(uitest::FindRunningDialog(IDD_NOTE_DIALOG), &dlg) << "still running";
+        EXPECT_TRUE(dlg.GetCanvas()->IsModified());
+        EXPECT_FALSE(std::filesystem::exists(HostSaveFolder() / "notefile0.dat"));
+        FileFaults::Reset();
+    });
+    ASSERT_TRUE(std::filesystem::exists(HostSaveFolder() / "notefile0.dat"));
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        EXPECT_NE(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(8, 8), kKeyPixel);
+    });
+}

@@ -1,0 +1,230 @@
+// The stylus on a running note window: what the pen, the eraser and the hand leave in the ink
+// layer, the view layer and the window's screen, event by event.
+#include <set>
+#include <utility>
+
+#include "canvas/CInkPens.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/UiTest.h"
+#include "tests/app/NoteWindowFixture.h"
+
+namespace {
+
+using Points = std::set<std::pair<int, int>>;
+
+Points InkPixels(CInkCanvas& canvas) {
+    Points out;
+    const Surface& ink = *canvas.GetInkDC()->GetSurface();
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (ink.at(x, y) != kKeyPixel) out.emplace(x, y);
+    return out;
+}
+
+// The paper with the ink layer over it, key colour left out: what a full composition shows.
+Surface Composed(CNoteDlg& dlg) {
+    Surface out = *dlg.GetPaper()->GetBitmap()->surface();
+    const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (ink.at(x, y) != kKeyPixel) out.row(y)[x] = ink.at(x, y);
+    return out;
+}
+
+bool SameSurface(const Surface& a, const Surface& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (!std::equal(a.row(y), a.row(y) + a.width(), b.row(y))) return false;
+    return true;
+}
+
+Points Row(int y, int x0, int x1) {
+    Points out;
+    for (int x = x0; x <= x1; ++x) out.emplace(x, y);
+    return out;
+}
+
+struct Event {
+    uitest::Stylus action;
+    int x, y;
+};
+
+struct PenCase {
+    const char* name;
+    int size;
+    std::vector<Event> events;
+    Points ink;
+};
+
+class StylusTest : public NoteWindowTest {
+protected:
+    void StartWith(int size, int ink) {
+        FreshStart();
+        MarkNotFirstStart();
+        StoreInt(u"size", size);
+        StoreInt(u"ink", ink);
+    }
+    static void Stylus(CNoteDlg& dlg, uitest::Stylus action, int x, int y) {
+        ASSERT_TRUE(uitest::InjectStylus(dlg, action, CPoint{x, y}));
+    }
+    static void ChooseTool(CNoteDlg& dlg, int item) {
+        ASSERT_TRUE(uitest::ChooseCommandBarComboItem(dlg, item));
+        uitest::ProcessEvents();
+    }
+    static void SendRaw(CNoteDlg& dlg, UINT message, UINT flags, int x, int y) {
+        dlg.SendMessage(message, flags, MAKELPARAM(WORD(x), WORD(y)));
+    }
+};
+
+const Points kPlus = {{10, 9}, {9, 10}, {10, 10}, {11, 10}, {10, 11}};
+Points Disc5() {
+    Points p = Row(8, 9, 11);
+    for (int y = 9; y <= 11; ++y) p.merge(Row(y, 8, 12));
+    p.merge(Row(12, 9, 11));
+    return p;
+}
+
+}  // namespace
+
+TEST_F(StylusTest, PenLeavesExactlyTheStrokeInTheStoredSizeAndInk) {
+    using S = uitest::Stylus;
+    const std::vector<PenCase> cases = {
+        {"size 1 tap", 1, {{S::Down, 10, 10}, {S::Up, 10, 10}}, {{10, 10}}},
+        {"size 1 stroke", 1, {{S::Down, 10, 10}, {S::Move, 20, 10}, {S::Up, 20, 10}},
+         Row(10, 10, 20)},
+        {"size 2 tap", 2, {{S::Down, 10, 10}, {S::Up, 10, 10}}, {{9, 9}, {10, 9}, {9, 10}, {10, 10}}},
+        {"size 3 tap", 3, {{S::Down, 10, 10}, {S::Up, 10, 10}}, kPlus},
+        {"size 5 tap", 4, {{S::Down, 10, 10}, {S::Up, 10, 10}}, Disc5()},
+    };
+    for (const PenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith(c.size, 4);  // blue
+        RunNoteWindow([&](CNoteDlg& dlg) {
+            for (const Event& e : c.events) Stylus(dlg, e.action, e.x, e.y);
+            EXPECT_EQ(InkPixels(*dlg.GetCanvas()), c.ink);
+            const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
+            for (const auto& [x, y] : c.ink) EXPECT_EQ(ink.at(x, y), ToPixel(RGB(0, 0, 255)));
+            EXPECT_TRUE(SameSurface(*dlg.GetCanvas()->GetViewDC()->GetSurface(), Composed(dlg)));
+            EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+            EXPECT_TRUE(dlg.GetCanvas()->IsModified());
+        });
+    }
+}
+
+TEST_F(StylusTest, PenSegmentReachesTheScreenBeforeTheStylusLifts) {
+    StartWith(1, 7);  // black
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        const Surface before = uitest::ReadScreen(dlg);
+        Stylus(dlg, uitest::Stylus::Down, 30, 40);
+        Stylus(dlg, uitest::Stylus::Move, 40, 40);
+        const Surface during = uitest::ReadScreen(dlg);
+        for (int y = 0; y < during.height(); ++y)
+            for (int x = 0; x < during.width(); ++x) {
+                const bool stroke = y == 40 && x >= 30 && x < 40;
+                EXPECT_EQ(during.at(x, y), stroke ? ToPixel(RGB(0, 0, 0)) : before.at(x, y))
+                    << x << "," << y;
+            }
+        Stylus(dlg, uitest::Stylus::Up, 40, 40);
+    });
+}
+
+TEST_F(StylusTest, EraserRecomposesOnlyItsRectangle) {
+    StartWith(1, 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        ChooseTool(dlg, 2);  // Eraser
+        CInkCanvas& canvas = *dlg.GetCanvas();
+        CBrush black(RGB(0, 0, 0));
+        CBrush* old = canvas.GetInkDC()->SelectObject(&black);
+        canvas.GetInkDC()->PatBlt(0, 0, canvas.GetWidth(), canvas.GetHeight(), PATCOPY);
+        canvas.GetInkDC()->SelectObject(old);
+        CDC* screen = dlg.GetDC();
+        canvas.Show(screen);
+        dlg.ReleaseDC(screen);
+
+        const Surface& paper = *dlg.GetPaper()->GetBitmap()->surface();
+        Stylus(dlg, uitest::Stylus::Down, 0, 0);
+        Surface shown = uitest::ReadScreen(dlg);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool erased = x < 5 && y < 5;
+                EXPECT_EQ(shown.at(x, y), erased ? paper.at(x, y) : ToPixel(RGB(0, 0, 0)))
+                    << x << "," << y;
+            }
+
+        Stylus(dlg, uitest::Stylus::Move, 30, 15);
+        shown = uitest::ReadScreen(dlg);
+        const Surface composed = Composed(dlg);
+        for (int y = 0; y < canvas.GetHeight(); ++y)
+            for (int x = 0; x < canvas.GetWidth(); ++x) {
+                const bool inRect = x < 40 && y < 25;  // SegmentRect of (0,0)-(30,15), margin 10
+                EXPECT_EQ(shown.at(x, y), inRect ? composed.at(x, y) : ToPixel(RGB(0, 0, 0)))
+                    << x << "," << y;
+            }
+        // The square at the end of the move, columns 25..34 and rows 10..19, is ink-free.
+        const Surface& ink = *canvas.GetInkDC()->GetSurface();
+        for (int y = 10; y < 20; ++y)
+            for (int x = 25; x < 35; ++x) EXPECT_EQ(ink.at(x, y), kKeyPixel) << x << "," << y;
+        Stylus(dlg, uitest::Stylus::Up, 30, 15);
+        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+    });
+}
+
+TEST_F(StylusTest, WhiteInkIsInkOverThePaper) {
+    StartWith(1, 9);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Stylus(dlg, uitest::Stylus::Down, 5, 6);
+        Stylus(dlg, uitest::Stylus::Up, 5, 6);
+        EXPECT_EQ(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(5, 6), ToPixel(RGB(255, 255, 255)));
+        EXPECT_EQ(uitest::ReadScreen(dlg).at(5, 6), ToPixel(RGB(255, 255, 255)));
+    });
+}
+
+TEST_F(StylusTest, HandDragsTheInkRoundTheEdges) {
+    StartWith(1, 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        CInkCanvas& canvas = *dlg.GetCanvas();
+        canvas.PutPixel(239, 267, RGB(0, 0, 0));
+        canvas.SetModified(false);
+        ChooseTool(dlg, 0);  // Hand
+        Stylus(dlg, uitest::Stylus::Down, 100, 100);
+        EXPECT_FALSE(canvas.IsModified());
+        Stylus(dlg, uitest::Stylus::Move, 102, 101);
+        EXPECT_EQ(InkPixels(canvas), (Points{{1, 0}}));
+        EXPECT_EQ(uitest::ReadScreen(dlg).at(1, 0), ToPixel(RGB(0, 0, 0)));
+        EXPECT_TRUE(canvas.IsModified());
+        Stylus(dlg, uitest::Stylus::Up, 102, 101);
+    });
+}
+
+TEST_F(StylusTest, MovesWithoutTheButtonFlagDoNothing) {
+    StartWith(1, 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Stylus(dlg, uitest::Stylus::Down, 10, 50);
+        SendRaw(dlg, WM_MOUSEMOVE, 0, 60, 50);
+        EXPECT_EQ(InkPixels(*dlg.GetCanvas()), (Points{{10, 50}}));
+        Stylus(dlg, uitest::Stylus::Move, 15, 50);  // from (10, 50), not from (60, 50)
+        EXPECT_EQ(InkPixels(*dlg.GetCanvas()), Row(50, 10, 14));
+        Stylus(dlg, uitest::Stylus::Up, 15, 50);
+    });
+}
+
+TEST_F(StylusTest, StrokeThatLeavesTheWindowResumesWithAStraightSegment) {
+    StartWith(1, 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Stylus(dlg, uitest::Stylus::Down, 10, 100);
+        Stylus(dlg, uitest::Stylus::Move, 12, 100);
+        ASSERT_TRUE(uitest::InjectMouse(dlg, uitest::Stylus::Move, 20, -10));  // over the task bar
+        Stylus(dlg, uitest::Stylus::Move, 30, 100);
+        Stylus(dlg, uitest::Stylus::Up, 30, 100);
+        EXPECT_EQ(InkPixels(*dlg.GetCanvas()), Row(100, 10, 30));
+    });
+}
+
+TEST_F(StylusTest, UpWithoutDownStampsTheEndDotAndRecomposes) {
+    StartWith(1, 1);  // red
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Stylus(dlg, uitest::Stylus::Up, 50, 60);
+        EXPECT_EQ(InkPixels(*dlg.GetCanvas()), (Points{{50, 60}}));
+        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+    });
+}
