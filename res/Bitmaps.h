@@ -1,0 +1,16 @@
+// The built-in pictures by resource number: tool bar 130, About picture 188, icon 128, and the
+// desktop stand-in. Pictures with type need the host's font engine (a running QGuiApplication).
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/Surface.h"
+
+// IDB_TOOLBAR (84 x 15, 16 colours, magenta where the bar shows) or IDB_ABOUT (240 x 270); null
+// for any other number.
+std::unique_ptr<Surface> LoadResBitmap(unsigned id);
+// Icon IDR_MAINFRAME at size 32 or 16 (16 colours, magenta where transparent); null otherwise.
+std::unique_ptr<Surface> LoadResIcon(unsigned id, int size);
+// The whole device screen (240 x 320) showing a start page, for when the desktop under the
+// window cannot be had.
+std::unique_ptr<Surface> LoadDesktopPicture();
