@@ -35,7 +35,7 @@ RegResult CRegKey::QueryValue(const std::u16string& name, unsigned* type, void* 
     *size = stored;
     if (data == nullptr) return RegResult::ok;
     if (!fits) return RegResult::moreData;
-    std::memcpy(data, value->data.data(), stored);
+    if (stored > 0) std::memcpy(data, value->data.data(), stored);
     return RegResult::ok;
 }
 

@@ -1,0 +1,164 @@
+// The settings store: each read and write opens the key, does one thing, and closes it.
+#include "settings/CAppSettings.h"
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/files/DevicePath.h"
+#include "platform/files/HostText.h"
+#include "platform/registry/CRegKey.h"
+#include "res/Strings.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kInkWhite = 9;
+constexpr int kNoteOrange = 3;
+constexpr int kDefaultOpacity = 80;
+
+bool InRange(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+CAppSettings::CAppSettings() : m_strKey(LoadResString(IDS_REGISTRY_KEY)) {}
+
+// A value that is not exactly 4 bytes reads as the preset: a longer one fails the 4-byte
+// request, and a shorter one would leave part of the preset among its bytes.
+int CAppSettings::ReadIntValue(const std::u16string& name, int preset, bool* ok) {
+    const CRegKey key(HKEY_CURRENT_USER, m_strKey);
+    std::uint8_t bytes[4] = {};
+    unsigned size = sizeof bytes;
+    const bool read = key.QueryValue(name, nullptr, bytes, &size) == RegResult::ok && size == 4;
+    if (ok != nullptr) *ok = read;
+    if (!read) return preset;
+    const std::uint32_t value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                                (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return static_cast<int>(value);
+}
+
+void CAppSettings::WriteIntValue(const std::u16string& name, int value) {
+    CRegKey key(HKEY_CURRENT_USER, m_strKey);
+    const auto bits = static_cast<std::uint32_t>(value);
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+        static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+    // The store reports nothing: a write that cannot be made is simply not made.
+    static_cast<void>(key.SetValue(name, REG_BINARY, bytes, sizeof bytes));
+}
+
+int CAppSettings::ReadSize() {
+    return ReadIntValue(m_strSizeName, -1);
+}
+void CAppSettings::WriteSize(int size) {
+    WriteIntValue(m_strSizeName, size);
+}
+
+int CAppSettings::ReadInk() {
+    const int ink = ReadIntValue(m_strInkName, -1);
+    return InRange(ink, 1, 9) ? ink : kInkWhite;
+}
+void CAppSettings::WriteInk(int ink) {
+    WriteIntValue(m_strInkName, ink);
+}
+
+int CAppSettings::ReadNote() {
+    const int note = ReadIntValue(m_strNoteName, -1);
+    return InRange(note, 1, 4) ? note : kNoteOrange;
+}
+void CAppSettings::WriteNote(int note) {
+    WriteIntValue(m_strNoteName, note);
+}
+
+int CAppSettings::ReadOpacity() {
+    bool ok = false;
+    const int opacity = ReadIntValue(m_strOpacityName, kDefaultOpacity, &ok);
+    return ok && InRange(opacity, 0, 100) ? opacity : kDefaultOpacity;
+}
+void CAppSettings::WriteOpacity(int opacity) {
+    WriteIntValue(m_strOpacityName, opacity);
+}
+
+int CAppSettings::ReadCurrTool() {
+    const int tool = ReadIntValue(m_strCurrToolName, 0);
+    return InRange(tool, m_nHand, m_nEraser) ? tool : m_nPen;
+}
+void CAppSettings::WriteCurrTool(int tool) {
+    WriteIntValue(m_strCurrToolName, tool);
+}
+
+int CAppSettings::ReadRecentPage() {
+    return ReadIntValue(m_strRecentPgName, 0);
+}
+void CAppSettings::WriteRecentPage(int page) {
+    WriteIntValue(m_strRecentPgName, page);
+}
+
+int CAppSettings::ReadPageNoPos() {
+    const int pos = ReadIntValue(m_strPgNoPosName, -1);
+    return InRange(pos, m_nTopLeft, m_nBottomRight) ? pos : m_nTopLeft;
+}
+void CAppSettings::WritePageNoPos(int pos) {
+    WriteIntValue(m_strPgNoPosName, pos);
+}
+
+std::u16string CAppSettings::ReadSavePath() {
+    const CRegKey key(HKEY_CURRENT_USER, m_strKey);
+    std::u16string text;
+    unsigned size = 0;
+    if (key.QueryValue(m_strSavePathName, nullptr, nullptr, &size) == RegResult::ok) {
+        // Room for (size + 1) characters, zero-filled: the text ends at the first zero even when
+        // the stored bytes bring none.
+        std::vector<std::uint8_t> bytes((size + 1) * 2, 0);
+        unsigned capacity = static_cast<unsigned>(bytes.size());
+        if (key.QueryValue(m_strSavePathName, nullptr, bytes.data(), &capacity) == RegResult::ok) {
+            for (std::size_t i = 0; i < capacity; i += 2) {
+                const auto c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+                if (c == u'\0') break;
+                text += c;
+            }
+        }
+    }
+    // Pages are saved under this folder, so a path that is no device path, or that would lead
+    // out of the device's root, would save them nowhere or somewhere else on the host.
+    if (text.empty() || text.front() != u'\\' || !DevicePath::IsValid(text)) {
+        text = u"\\My documents" + std::u16string(u"\\") + GetNoteFolderName();
+    }
+    return text;
+}
+
+void CAppSettings::WriteSavePath(const std::u16string& path) {
+    CRegKey key(HKEY_CURRENT_USER, m_strKey);
+    std::vector<std::uint8_t> bytes;
+    for (const char16_t c : path + u'\0') {
+        bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    static_cast<void>(
+        key.SetValue(m_strSavePathName, REG_SZ, bytes.data(), static_cast<unsigned>(bytes.size())));
+}
+
+int CAppSettings::CountRun() {
+    const int read = ReadIntValue(m_strRunName, -1);
+    // At the largest count it stays there rather than wrapping round to a negative one.
+    const int count = read < 0 ? 1 : (read == INT_MAX ? INT_MAX : read + 1);
+    WriteIntValue(m_strRunName, count);
+    return count;
+}
+
+std::u16string CAppSettings::GetNoteFolderName() const {
+    return u"Skrivo Doc";
+}
+
+// The device reports its own module's path; here it is the program's host path, the one a
+// desktop launcher would start it by.
+std::u16string CAppSettings::GetModulePath() const {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return HostText::FromUtf8(program.native()).value_or(std::u16string());
+}
