@@ -1,0 +1,30 @@
+// The Re-Order Note dialog. It touches no file; the note book moves the page.
+#include "store/CReorderDlg.h"
+
+#include <string>
+
+#include "platform/ui/CDataExchange.h"
+#include "res/resource.h"
+
+CReorderDlg::CReorderDlg() : CDialog(IDD_REORDER) {}
+
+void CReorderDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_REORDER_PAGE, m_cmbPage);
+}
+
+BOOL CReorderDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // Item k reads k + 1, the page number of index k.
+    for (int i = 1; i <= m_nCount; ++i) {
+        const std::string number = std::to_string(i);
+        m_cmbPage.AddString(std::u16string(number.begin(), number.end()));
+    }
+    m_cmbPage.SetCurSel(m_nPage);
+    return TRUE;
+}
+
+void CReorderDlg::OnOK() {
+    m_nPage = m_cmbPage.GetCurSel();
+    CDialog::OnOK();
+}
