@@ -318,12 +318,22 @@ void CNoteBook::DeletePage() {
     journal.Commit();
 
     m_nCount = m_nCount - 1;
-    if (m_nCurrent > m_nCount - 1) {
+    const bool reload = m_nCurrent > m_nCount - 1;
+    if (reload) {
         m_nCurrent = m_nCount - 1;
         LoadPage(m_nCurrent);
     }
     if (m_pCanvas) m_pCanvas->SetModified(false);
-    if (parked) CFile::Remove(temp);
+    if (!parked) return;
+    try {
+        CFile::Remove(temp);
+    } catch (const CFileException&) {
+        // The delete is done, but the error ends the command before the caller shows the page
+        // that now has this index: the canvas must not go on showing the deleted page's ink
+        // under it, where a save would put it over that page.
+        if (!reload) LoadPage(m_nCurrent);
+        throw;
+    }
 }
 
 CInkCanvas* CNoteBook::MovePage(int target) {
