@@ -18,7 +18,6 @@
 namespace ui_detail {
 class Window;
 }
-class CDataExchange;
 
 class CWnd {
   public:
@@ -58,7 +57,8 @@ class CWnd {
     void GetWindowRect(CRect* lpRect) const;
     // An application window is centred on the desktop, any other over the main window.
     void CenterWindow();
-    // For controls: the rectangle in the parent's client pixels.
+    // For controls: the rectangle in the parent's client pixels. A top-level window keeps its
+    // size and place.
     void MoveWindow(const CRect& rect, BOOL bRepaint = TRUE);
     BOOL ShowWindow(int nCmdShow);
     void SetWindowText(const std::u16string& text);
@@ -74,8 +74,8 @@ class CWnd {
     int MessageBox(const std::u16string& text, const std::u16string& caption = {},
                    UINT type = MB_OK);
 
-    // Ends the window: WM_DESTROY, then the host window and its controls go. True when there
-    // was a window.
+    // Ends the window the layer made for this object: WM_DESTROY, then the host window and its
+    // controls go. False when there is none (a control's handle only stands for its control).
     virtual BOOL DestroyWindow();
 
     // The live window this object stands for; null when none. Layer-internal.
@@ -111,7 +111,6 @@ class CWnd {
 
   private:
     friend class ui_detail::Window;
-    friend void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
     struct CurrentMessage {
         UINT message;

@@ -8,15 +8,15 @@
 
 #include <utility>
 
+#include "platform/ui/qt/Text.h"
+
 namespace {
+
+using ui_detail::toQString;
 
 MessageBoxAnswerer& answerer() {
     static MessageBoxAnswerer theAnswerer;
     return theAnswerer;
-}
-
-QString toQString(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QMessageBox::Icon iconFor(unsigned type) {

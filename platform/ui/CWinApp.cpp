@@ -1,0 +1,53 @@
+// The application object and the entry: the host application lives for the program's run.
+#include "platform/ui/CWinApp.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "platform/ui/Resources.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp::CWinApp() {
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::Run() {
+    return QApplication::exec();
+}
+
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return FindIcon(nIDResource);
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+int AfxWinMain(int argc, char** argv) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) return 1;
+    int hostArgc = argc;
+    std::unique_ptr<QApplication> host;
+    if (QCoreApplication::instance() == nullptr)
+        host = std::make_unique<QApplication>(hostArgc, argv);
+    if (app->InitInstance()) app->Run();
+    const int code = app->ExitInstance();
+    // Windows that ended hand their widgets to the loop for deletion; let it finish that.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
+}

@@ -1,0 +1,288 @@
+// The test hooks reach the windows through the same Qt events a user causes.
+#include "platform/ui/UiTest.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cstring>
+
+#include "platform/ui/CDialog.h"
+#include "platform/ui/qt/ButtonWindow.h"
+#include "platform/ui/qt/CommandBarWindow.h"
+#include "platform/ui/qt/DialogComboWindow.h"
+#include "platform/ui/qt/HostWidget.h"
+#include "platform/ui/qt/ModalRuns.h"
+#include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/TopWindow.h"
+#include "platform/ui/qt/Zoom.h"
+
+namespace uitest {
+
+namespace {
+
+using ui_detail::TopWindow;
+
+TopWindow* topOf(CWnd& wnd) {
+    return wnd.m_hWnd ? &wnd.m_hWnd->top() : nullptr;
+}
+
+TopWindow* openTopOf(CWnd& wnd) {
+    TopWindow* top = topOf(wnd);
+    return top && !top->inputBlocked() ? top : nullptr;
+}
+
+void sendMouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(local), QPointF(widget.mapToGlobal(local)), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+void tap(QWidget& widget, QPoint local) {
+    sendMouse(widget, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+}
+
+// The host pixel in the middle of a bar rectangle given in device pixels.
+QPoint middle(const TopWindow& top, QPoint barOrigin, const QRect& device) {
+    const int zoom = top.zoom();
+    return barOrigin + QPoint(device.x() * zoom + device.width() * zoom / 2,
+                              device.y() * zoom + device.height() * zoom / 2);
+}
+
+bool tapListEntry(ui_detail::CommandBarWindow& bar, int entry) {
+    ui_detail::PopupList* list = bar.openList();
+    if (list == nullptr) return false;
+    const QRect r = list->entryRect(entry);
+    if (r.isEmpty()) {
+        list->close();
+        return false;
+    }
+    tap(*list, r.center());
+    return true;
+}
+
+int qtKey(UINT vk) {
+    switch (vk) {
+        case VK_LEFT:
+            return Qt::Key_Left;
+        case VK_UP:
+            return Qt::Key_Up;
+        case VK_RIGHT:
+            return Qt::Key_Right;
+        case VK_DOWN:
+            return Qt::Key_Down;
+        case VK_RETURN:
+            return Qt::Key_Return;
+        case VK_ESCAPE:
+            return Qt::Key_Escape;
+        case VK_SPACE:
+            return Qt::Key_Space;
+        case VK_BACK:
+            return Qt::Key_Backspace;
+        case VK_TAB:
+            return Qt::Key_Tab;
+        case VK_HOME:
+            return Qt::Key_Home;
+        case VK_END:
+            return Qt::Key_End;
+        case VK_PRIOR:
+            return Qt::Key_PageUp;
+        case VK_NEXT:
+            return Qt::Key_PageDown;
+        default:
+            return int(vk);  // letters and digits share their codes
+    }
+}
+
+Surface toSurface(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    Surface out(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(out.row(y), image.constScanLine(y), out.bytesPerRow());
+    return out;
+}
+
+}  // namespace
+
+void EnsureApplication() {
+    if (QCoreApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "skrivo-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+void SetZoom(int zoom) {
+    ui_detail::setZoomOverride(zoom);
+}
+
+int CurrentZoom() {
+    return ui_detail::zoomForNewWindow();
+}
+
+void ProcessEvents() {
+    for (int round = 0; round < 1000; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ui_detail::pendingPosts() == 0) return;
+    }
+}
+
+void WhenDialogRuns(unsigned templateId, std::function<void(CDialog&)> action) {
+    ui_detail::addRunAction(templateId, std::move(action));
+}
+
+CDialog* FindRunningDialog(unsigned templateId) {
+    return ui_detail::innermostRun(templateId);
+}
+
+bool InjectMouse(CWnd& wnd, Stylus action, int hostX, int hostY) {
+    TopWindow* top = openTopOf(wnd);
+    if (top == nullptr) return false;
+    ui_detail::HostWidget& host = top->host();
+    const QPoint local = top->clientOrigin() + QPoint(hostX, hostY);
+    switch (action) {
+        case Stylus::Down:
+            sendMouse(host, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+            break;
+        case Stylus::Move:
+            sendMouse(host, QEvent::MouseMove, local, Qt::NoButton,
+                      host.stylusHeld() ? Qt::LeftButton : Qt::NoButton);
+            break;
+        case Stylus::Up:
+            sendMouse(host, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+            break;
+    }
+    return true;
+}
+
+bool InjectStylus(CWnd& wnd, Stylus action, CPoint point) {
+    const TopWindow* top = topOf(wnd);
+    return top && InjectMouse(wnd, action, point.x * top->zoom(), point.y * top->zoom());
+}
+
+bool InjectKey(CWnd& wnd, UINT vk, bool down) {
+    TopWindow* top = openTopOf(wnd);
+    if (top == nullptr) return false;
+    const int key = qtKey(vk);
+    const QString text =
+        key < 0x80 && QChar(key).isLetterOrNumber() ? QString(QChar(key)) : QString();
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&top->host(), &event);
+    return true;
+}
+
+bool RequestClose(CWnd& wnd) {
+    TopWindow* top = openTopOf(wnd);
+    if (top == nullptr) return false;
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&top->host(), &event);
+    return true;
+}
+
+bool FireTimer(CWnd& wnd, UINT_PTR id) {
+    TopWindow* top = topOf(wnd);
+    return top && top->fireTimer(id);
+}
+
+int TimerInterval(CWnd& wnd, UINT_PTR id) {
+    const TopWindow* top = topOf(wnd);
+    return top ? top->timerInterval(id) : 0;
+}
+
+void SendCommand(CWnd& wnd, UINT id) {
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+}
+
+bool PressButton(CWnd& dialog, int id) {
+    TopWindow* top = openTopOf(dialog);
+    auto* button = top ? dynamic_cast<ui_detail::ButtonWindow*>(top->control(id)) : nullptr;
+    if (button == nullptr || !button->button()->isEnabled()) return false;
+    button->button()->click();
+    return true;
+}
+
+bool ChooseComboItem(CWnd& dialog, int id, int index) {
+    TopWindow* top = openTopOf(dialog);
+    auto* combo = top ? dynamic_cast<ui_detail::DialogComboWindow*>(top->control(id)) : nullptr;
+    if (combo == nullptr || index < 0 || index >= combo->count()) return false;
+    QComboBox* box = combo->comboBox();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    return true;
+}
+
+bool TypeComboText(CWnd& dialog, int id, const std::u16string& text) {
+    TopWindow* top = openTopOf(dialog);
+    auto* combo = top ? dynamic_cast<ui_detail::DialogComboWindow*>(top->control(id)) : nullptr;
+    QLineEdit* edit = combo ? combo->comboBox()->lineEdit() : nullptr;
+    if (edit == nullptr) return false;
+    edit->selectAll();
+    for (const char16_t c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    return true;
+}
+
+bool PressTaskBarOk(CWnd& wnd) {
+    TopWindow* top = openTopOf(wnd);
+    const ui_detail::TaskBar* bar = top ? top->taskBar() : nullptr;
+    if (bar == nullptr || !bar->hasOk()) return false;
+    tap(top->host(), middle(*top, QPoint(0, 0), bar->okRect()));
+    return true;
+}
+
+bool PressToolBarButton(CWnd& wnd, int index) {
+    TopWindow* top = openTopOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    const QRect r = bar ? bar->toolButtonRect(index) : QRect();
+    if (r.isEmpty()) return false;
+    tap(top->host(), middle(*top, top->commandBarOrigin(), r));
+    return true;
+}
+
+bool ChooseMenuItem(CWnd& wnd, UINT command) {
+    TopWindow* top = openTopOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    int popup = 0;
+    int entry = 0;
+    if (bar == nullptr || !bar->findCommand(command, popup, entry)) return false;
+    sendMouse(top->host(), QEvent::MouseButtonPress,
+              middle(*top, top->commandBarOrigin(), bar->menuButtonRect(popup)), Qt::LeftButton,
+              Qt::LeftButton);
+    return tapListEntry(*bar, entry);
+}
+
+bool ChooseCommandBarComboItem(CWnd& wnd, int index) {
+    TopWindow* top = openTopOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    const QRect r = bar ? bar->comboRect(0) : QRect();
+    if (r.isEmpty()) return false;
+    sendMouse(top->host(), QEvent::MouseButtonPress, middle(*top, top->commandBarOrigin(), r),
+              Qt::LeftButton, Qt::LeftButton);
+    return tapListEntry(*bar, index);
+}
+
+Surface ReadScreen(CWnd& wnd) {
+    TopWindow* top = topOf(wnd);
+    return top ? top->screen() : Surface(0, 0);
+}
+
+int PaintCount(CWnd& wnd) {
+    const TopWindow* top = topOf(wnd);
+    return top ? top->paintCount() : 0;
+}
+
+Surface GrabHostWindow(CWnd& wnd) {
+    TopWindow* top = topOf(wnd);
+    return top ? toSurface(top->host().grab().toImage()) : Surface(0, 0);
+}
+
+}  // namespace uitest

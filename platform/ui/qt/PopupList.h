@@ -1,0 +1,63 @@
+// A pop-up list drawn as the handheld draws it: the command bar's menu and its combo boxes' lists.
+// It tells its owner once, when it closes, which entry was chosen (or -1).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace ui_detail {
+
+class PopupList : public QWidget {
+  public:
+    struct Entry {
+        QString text;
+        bool separator = false;
+    };
+    struct Style {
+        int entryHeight;
+        int separatorHeight;
+        int indent;
+        int minWidth;
+    };
+    static constexpr Style kMenu{18, 7, 10, 60};
+    static constexpr Style kList{14, 7, 2, 0};
+
+    PopupList(std::vector<Entry> entries, Style style, int zoom, int current,
+              std::function<void(int)> closed);
+
+    // Opens just above anchor (global host pixels), or below it where there is no room above.
+    void openAt(const QRect& anchor);
+    // Drops the owner's callback; for an owner that goes while the list is open.
+    void forget() { m_closed = nullptr; }
+
+    // The entry's rectangle in host pixels of this widget; empty for an index out of range.
+    QRect entryRect(int index) const;
+    int entryCount() const { return int(m_entries.size()); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    int deviceWidth() const;
+    int deviceHeight() const;
+    int entryTop(int index) const;
+    int entryAt(const QPointF& pos) const;
+    void step(int direction);
+    void choose(int index);
+
+    std::vector<Entry> m_entries;
+    Style m_style;
+    int m_zoom;
+    int m_highlight;
+    int m_choice = -1;
+    std::function<void(int)> m_closed;
+};
+
+}  // namespace ui_detail

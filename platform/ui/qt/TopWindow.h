@@ -1,0 +1,120 @@
+// A dialog's top-level window: its host widget, its screen (the backing surface), drawing
+// contexts, paints, timers and controls. An application window (WS_EX_APPWINDOW) is the whole
+// device screen: task bar, application area (the client area) and the command bar strip.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/Surface.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/qt/TaskBar.h"
+#include "platform/ui/qt/Window.h"
+
+class QTimer;
+
+namespace ui_detail {
+
+class CommandBarWindow;
+class HostWidget;
+
+class TopWindow : public Window {
+  public:
+    static constexpr int kScreenWidth = 240;
+    static constexpr int kScreenHeight = 320;
+
+    TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent);
+    ~TopWindow() override;
+
+    // The live top-level windows, oldest first.
+    static const std::vector<TopWindow*>& all();
+
+    CWnd& owner() const { return m_owner; }
+    CWnd* parentWnd() const override { return m_parent; }
+    bool isAppWindow() const { return m_appWindow; }
+    int zoom() const { return m_zoom; }
+    const DialogTemplate& dialogTemplate() const { return m_template; }
+
+    QWidget* widget() const override;
+    HostWidget& host() const { return *m_host; }
+    Surface& screen() { return m_screen; }
+    // The client area in host pixels of the widget.
+    QPoint clientOrigin() const;
+    QRect clientHostRect() const;
+    QPoint commandBarOrigin() const;
+
+    CRect clientRect() const override;
+    CRect windowRect() const override;
+    void move(const CRect& rect) override;
+    void show(bool visible) override;
+    void setText(const std::u16string& text) override;
+    std::u16string text() const override;
+    void centre();
+    HICON setIcon(HICON icon, bool big);
+    void setModal(bool modal);
+    // A modal window above this one takes the input, or this one's modal run has ended.
+    bool inputBlocked() const;
+    // The modal run ended: like the handheld's, the window takes no further messages from the
+    // loop (input, timers, posted messages) while it is taken down.
+    void endRun() { m_runEnded = true; }
+
+    CDC* newDC();
+    bool releaseDC(CDC* dc);
+    // Shows the screen and the bars as they are now; never a paint.
+    void present();
+    void invalidate();
+    void updateNow();
+    int paintCount() const { return m_paints; }
+
+    UINT_PTR setTimer(UINT_PTR id, UINT ms);
+    bool killTimer(UINT_PTR id);
+    int timerInterval(UINT_PTR id) const;
+    bool fireTimer(UINT_PTR id);
+
+    Window* control(int id) const;
+    CWnd* defaultHandle(int id) const;
+    TaskBar* taskBar() { return m_taskBar.get(); }
+    CommandBarWindow* commandBar() const { return m_commandBar.get(); }
+    CommandBarWindow* makeCommandBar(int id);
+
+    // Runs task from the loop later, if this window still exists then.
+    void post(std::function<void()> task);
+    void postMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Dispatches a stylus message for the host pixel p (in the widget).
+    void stylus(UINT message, UINT flags, QPoint p);
+
+  private:
+    void makeControls();
+    void placeOnDesktop();
+    QRect hostGeometryCentredIn(const QRect& area) const;
+
+    CWnd& m_owner;
+    CWnd* m_parent;
+    DialogTemplate m_template;
+    bool m_appWindow;
+    int m_zoom;
+    QSize m_clientSize;
+    Surface m_screen;
+    std::unique_ptr<HostWidget> m_host;
+    std::unique_ptr<TaskBar> m_taskBar;
+    std::unique_ptr<CommandBarWindow> m_commandBar;
+    std::vector<std::unique_ptr<Window>> m_controls;
+    std::vector<std::unique_ptr<CWnd>> m_defaultHandles;
+    std::vector<std::unique_ptr<CDC>> m_dcs;
+    std::map<UINT_PTR, QTimer*> m_timers;
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
+    bool m_paintPending = false;
+    bool m_runEnded = false;
+    int m_paints = 0;
+    std::shared_ptr<int> m_token = std::make_shared<int>(0);
+};
+
+}  // namespace ui_detail

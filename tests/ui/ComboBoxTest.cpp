@@ -1,0 +1,102 @@
+// Combo boxes bound by data exchange: list and selection through the handle, a user's choice
+// notifies the dialog, typing into the edit field clears the selection, and a handle outlives
+// its control safely.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "UiTestSupport.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/Resources.h"
+
+namespace {
+
+class ComboDlg : public RecordingDlg {
+  public:
+    ComboDlg() : RecordingDlg(kPlainDialog) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        RecordingDlg::DoDataExchange(pDX);
+        DDX_Control(pDX, kComboId, m_cmb);
+    }
+    CComboBox m_cmb;
+};
+
+class ComboBoxTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        DlgItemTemplate combo = Control(ControlKind::ComboBox, kComboId, {}, 58, 7, 39, 71,
+                                        CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+        combo.items = {u"one", u"two"};
+        const DlgItemTemplate ok =
+            Control(ControlKind::PushButton, IDOK, u"OK", 7, 25, 43, 14, BS_DEFPUSHBUTTON);
+        RegisterDialogTemplate(kPlainDialog, PlainTemplate(104, 46, {combo, ok}));
+    }
+};
+
+TEST_F(ComboBoxTest, HandleWorksTheTemplatesListOnlyWhileBound) {
+    ComboDlg dlg;
+    EXPECT_EQ(dlg.m_cmb.AddString(u"early"), CB_ERR);
+    RunModal(dlg, [&](CDialog& d) {
+        CComboBox& cmb = dlg.m_cmb;
+        EXPECT_EQ(cmb.GetCount(), 2);  // the template's items
+        EXPECT_EQ(cmb.GetCurSel(), CB_ERR);
+        EXPECT_EQ(cmb.AddString(u"three"), 2);
+        EXPECT_EQ(cmb.SetCurSel(1), 1);
+        EXPECT_EQ(cmb.GetCurSel(), 1);
+        std::u16string text;
+        EXPECT_EQ(cmb.GetLBText(2, text), 5);
+        EXPECT_EQ(text, u"three");
+        EXPECT_EQ(cmb.GetLBText(3, text), CB_ERR);
+        EXPECT_EQ(cmb.SetCurSel(3), CB_ERR);
+        EXPECT_EQ(cmb.GetCurSel(), CB_ERR);
+        EXPECT_EQ(cmb.SetCurSel(0), 0);
+        uitest::ProcessEvents();
+        EXPECT_TRUE(dlg.m_commands.empty());  // setting from code tells nobody
+        // The dialog's own handle for the control works the same list.
+        auto* same = dynamic_cast<CComboBox*>(d.GetDlgItem(kComboId));
+        ASSERT_NE(same, nullptr);
+        EXPECT_EQ(same->GetCurSel(), 0);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.m_cmb.GetCurSel(), CB_ERR);
+    EXPECT_EQ(dlg.m_cmb.GetCount(), CB_ERR);
+}
+
+TEST_F(ComboBoxTest, UserChoiceNotifiesAndTypingClearsTheSelection) {
+    ComboDlg dlg;
+    int selectedWhenNotified = -2;
+    dlg.m_onCommand = [&](RecordingDlg&, UINT id) {
+        if (id == CBN_SELCHANGE) selectedWhenNotified = dlg.m_cmb.GetCurSel();
+    };
+    int afterTyping = -2;
+    RunModal(dlg, [&](CDialog& d) {
+        ASSERT_TRUE(uitest::ChooseComboItem(d, kComboId, 1));
+        uitest::ProcessEvents();
+        EXPECT_EQ(dlg.m_commands, (std::vector<UINT>{CBN_SELCHANGE}));
+        ASSERT_TRUE(uitest::TypeComboText(d, kComboId, u"5"));
+        afterTyping = dlg.m_cmb.GetCurSel();
+        uitest::ProcessEvents();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(selectedWhenNotified, 1);
+    EXPECT_EQ(afterTyping, CB_ERR);
+    EXPECT_EQ(dlg.m_commands.size(), 1u);
+}
+
+TEST_F(ComboBoxTest, BindingTheWrongControlIsAFaultOfTheProgram) {
+    ComboDlg dlg;
+    ASSERT_TRUE(dlg.Create(kPlainDialog));
+    CDataExchange exchange(&dlg, FALSE);
+    CButton button;
+    EXPECT_THROW(DDX_Control(&exchange, kComboId, button), std::logic_error);
+    EXPECT_THROW(DDX_Control(&exchange, 555, dlg.m_cmb), std::logic_error);
+    DDX_Control(&exchange, IDOK, button);
+    EXPECT_EQ(button.GetWindowText(), u"OK");
+    EXPECT_TRUE(dlg.DestroyWindow());
+    EXPECT_EQ(button.m_hWnd, nullptr);
+}
+
+}  // namespace

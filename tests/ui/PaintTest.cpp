@@ -1,0 +1,88 @@
+// WM_PAINT comes only at first show, after Invalidate (several requests make one paint), and when
+// a modal dialog over the window closes. Presenting what was drawn is never a paint, and what the
+// program drew stays on the screen.
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "platform/ui/Resources.h"
+
+namespace {
+
+class PaintTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        RegisterDialogTemplate(kAppDialog, AppTemplate());
+        RegisterDialogTemplate(kInnerDialog, PlainTemplate(104, 46));
+    }
+};
+
+TEST_F(PaintTest, PaintsOnlyAtFirstShowInvalidateAndAfterAModalDialog) {
+    RecordingDlg dlg(kAppDialog);
+    dlg.m_onPaint = [](CDC& dc) { dc.SetPixel(0, 0, RGB(0, 0, 255)); };
+    RunModal(dlg, [&](CDialog& d) {
+        EXPECT_EQ(dlg.m_nPaints, 1);  // first show, before the test's action
+        EXPECT_EQ(uitest::ReadScreen(d).at(0, 0), ToPixel(RGB(0, 0, 255)));
+
+        CDC* dc = d.GetDC();
+        ASSERT_NE(dc, nullptr);
+        dc->SetPixel(10, 20, RGB(255, 0, 0));
+        EXPECT_EQ(d.ReleaseDC(dc), 1);
+        uitest::ProcessEvents();
+        EXPECT_EQ(dlg.m_nPaints, 1);
+        EXPECT_EQ(uitest::ReadScreen(d).at(10, 20), ToPixel(RGB(255, 0, 0)));
+
+        d.Invalidate();
+        d.Invalidate();
+        d.Invalidate(FALSE);
+        EXPECT_EQ(dlg.m_nPaints, 1);  // a paint waits for the loop
+        uitest::ProcessEvents();
+        EXPECT_EQ(dlg.m_nPaints, 2);
+
+        RecordingDlg over(kInnerDialog);
+        RunModal(over, [](CDialog& o) { o.EndDialog(IDOK); });
+        EXPECT_EQ(over.m_nPaints, 1);
+        uitest::ProcessEvents();
+        EXPECT_EQ(dlg.m_nPaints, 3);
+        EXPECT_EQ(uitest::PaintCount(d), 3);
+        d.EndDialog(IDOK);
+    });
+}
+
+TEST_F(PaintTest, UpdateWindowPaintsAPendingPaintAtOnce) {
+    RecordingDlg dlg(kAppDialog);
+    RunModal(dlg, [&](CDialog& d) {
+        d.UpdateWindow();
+        EXPECT_EQ(dlg.m_nPaints, 1);
+        d.Invalidate();
+        d.UpdateWindow();
+        EXPECT_EQ(dlg.m_nPaints, 2);
+        uitest::ProcessEvents();
+        EXPECT_EQ(dlg.m_nPaints, 2);
+        d.EndDialog(IDOK);
+    });
+}
+
+TEST_F(PaintTest, TheHostShowsTheScreenAtTheZoomWithoutAPaint) {
+    uitest::SetZoom(3);
+    RecordingDlg dlg(kAppDialog);
+    Surface host(0, 0);
+    RunModal(dlg, [&](CDialog& d) {
+        CDC* dc = d.GetDC();
+        dc->SetPixel(0, 0, RGB(255, 0, 0));
+        dc->SetPixel(239, 267, RGB(0, 255, 0));
+        d.ReleaseDC(dc);
+        host = uitest::GrabHostWindow(d);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.m_nPaints, 1);
+    const int top = 26 * 3;
+    for (int dy = 0; dy < 3; ++dy)
+        for (int dx = 0; dx < 3; ++dx) {
+            EXPECT_EQ(host.at(dx, top + dy), ToPixel(RGB(255, 0, 0)));
+            EXPECT_EQ(host.at(239 * 3 + dx, top + 267 * 3 + dy), ToPixel(RGB(0, 255, 0)));
+        }
+    EXPECT_NE(host.at(3, top), ToPixel(RGB(255, 0, 0)));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The stylus is the host's left button on the client area, in client pixels (host pixels divided
+// by the zoom, rounded down), with MK_LBUTTON while it is held. The window does not capture it:
+// what happens outside the client area is not delivered. Keys arrive as virtual keys.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "UiTestSupport.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/qt/Window.h"
+
+namespace {
+
+using uitest::Stylus;
+
+class StylusTest : public UiTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        RegisterDialogTemplate(kAppDialog, AppTemplate());
+        uitest::SetZoom(GetParam());
+    }
+};
+
+TEST_P(StylusTest, MapsHostPixelsToClientPixelsAndDropsWhatIsOutside) {
+    const int z = GetParam();
+    RecordingDlg dlg(kAppDialog);
+    RunModal(dlg, [&](CDialog& d) {
+        auto at = [&](Stylus action, int hx, int hy) { uitest::InjectMouse(d, action, hx, hy); };
+        at(Stylus::Down, 7 * z + z - 1, 4 * z);  // last host pixel of client pixel 7
+        at(Stylus::Move, 30 * z, 31 * z + z / 2);
+        at(Stylus::Move, -1, 10 * z);                // left of the client area
+        at(Stylus::Move, 10 * z, 268 * z);           // over the command bar
+        at(Stylus::Move, 10 * z, -1);                // over the task bar
+        at(Stylus::Move, 239 * z, 267 * z + z - 1);  // the last client pixel
+        at(Stylus::Up, 240 * z, 5 * z);              // released outside
+        at(Stylus::Move, 50 * z, 50 * z);            // no button held: no move
+        at(Stylus::Down, 0, 0);
+        at(Stylus::Up, 1 * z, 2 * z);
+        d.EndDialog(IDOK);
+    });
+    const std::vector<StylusEvent> expected{
+        {WM_LBUTTONDOWN, MK_LBUTTON, {7, 4}},
+        {WM_MOUSEMOVE, MK_LBUTTON, {30, 31}},
+        {WM_MOUSEMOVE, MK_LBUTTON, {239, 267}},
+        {WM_LBUTTONDOWN, MK_LBUTTON, {0, 0}},
+        {WM_LBUTTONUP, 0, {1, 2}},
+    };
+    EXPECT_EQ(dlg.m_stylus, expected);
+}
+
+TEST_P(StylusTest, PressStartedOnABarIsNotTheStylus) {
+    const int z = GetParam();
+    RecordingDlg dlg(kAppDialog);
+    RunModal(dlg, [&](CDialog& d) {
+        uitest::InjectMouse(d, Stylus::Down, 200 * z, 270 * z);  // empty part of the command bar
+        uitest::InjectMouse(d, Stylus::Move, 100 * z, 100 * z);
+        uitest::InjectMouse(d, Stylus::Up, 100 * z, 100 * z);
+        uitest::InjectMouse(d, Stylus::Down, 20 * z, -3 * z);  // the task bar's caption
+        uitest::InjectMouse(d, Stylus::Up, 20 * z, 3 * z);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_TRUE(dlg.m_stylus.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, StylusTest, ::testing::Values(1, 3));
+
+class KeyTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        RegisterDialogTemplate(kAppDialog, AppTemplate());
+    }
+};
+
+TEST_F(KeyTest, HostKeysArriveAsVirtualKeys) {
+    const std::pair<int, UINT> keys[] = {{Qt::Key_Left, VK_LEFT},   {Qt::Key_Up, VK_UP},
+                                         {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN},
+                                         {Qt::Key_A, 0x41},         {Qt::Key_7, 0x37}};
+    RecordingDlg dlg(kAppDialog);
+    RunModal(dlg, [&](CDialog& d) {
+        QWidget* host = d.m_hWnd->widget();
+        for (const auto& [qtKey, vk] : keys) {
+            QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+            QCoreApplication::sendEvent(host, &press);
+            QCoreApplication::sendEvent(host, &release);
+        }
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(host, &repeat);
+        QKeyEvent unknown(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QCoreApplication::sendEvent(host, &unknown);
+        d.EndDialog(IDOK);
+    });
+    std::vector<KeyEvent> expected;
+    for (const auto& [qtKey, vk] : keys) {
+        expected.push_back({WM_KEYDOWN, vk, 1, 0});
+        expected.push_back({WM_KEYUP, vk, 1, KF_UP | KF_REPEAT});
+    }
+    expected.push_back({WM_KEYDOWN, VK_DOWN, 1, KF_REPEAT});
+    EXPECT_EQ(dlg.m_keys, expected);
+}
+
+}  // namespace
