@@ -3,6 +3,8 @@
 #include "platform/gdi/CDC.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -30,8 +32,16 @@ CRect Bounds(const Surface& s) {
     return CRect{0, 0, s.width(), s.height()};
 }
 
+// Width 0 is one pixel; a negative width counts by its size.
 int PenWidth(const CPen& pen) {
-    return std::max(pen.width(), 1);
+    const int w = pen.width();
+    return w == INT_MIN ? INT_MAX : std::max(std::abs(w), 1);
+}
+
+// A negative size extends from the given edge back over it: at + size + 1 .. at + 1.
+void SortExtent(i64 at, i64 size, i64& lo, i64& hi) {
+    lo = size < 0 ? at + size + 1 : at;
+    hi = size < 0 ? at + 1 : at + size;
 }
 
 }  // namespace
@@ -221,9 +231,10 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
         p = ToPixel(m_brush->color());
     else
         return rop == PATCOPY;
-    const i64 l = x, t = y, r = i64(x) + width, b = i64(y) + height;
-    raster::Box(*m_surface, Bounds(*m_surface), std::min(l, r), std::min(t, b), std::max(l, r),
-                std::max(t, b), p);
+    i64 l = 0, t = 0, r = 0, b = 0;
+    SortExtent(x, width, l, r);
+    SortExtent(y, height, t, b);
+    raster::Box(*m_surface, Bounds(*m_surface), l, t, r, b, p);
     return kDone;
 }
 
