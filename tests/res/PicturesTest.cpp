@@ -121,6 +121,8 @@ TEST(Pictures, AboutShowsNameOverOrangePagesOnWhite) {
     EXPECT_GT(CountWhere(*about, CRect{0, 100, 240, 270}, [&](Pixel p) { return p == orange; }),
               8000);
     EXPECT_GT(CountWhere(*about, CRect{80, 10, 240, 100}, IsDark), 300);
+    // A 256-colour picture, as on the device.
+    EXPECT_LE(std::set<Pixel>(about->data(), about->data() + 240 * 270).size(), 256u);
 }
 
 TEST(Pictures, DesktopCarriesTypeOnItsStartPage) {
