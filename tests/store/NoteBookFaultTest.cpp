@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kW = 6;
-constexpr int kH = 4;
+constexpr int kW = kTestWidth;
+constexpr int kH = kTestHeight;
 constexpr std::size_t kPageBytes = 14 + kW * kH * 3;
 constexpr std::size_t kIndexBytes = 4;
 

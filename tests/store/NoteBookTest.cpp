@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kW = 6;
-constexpr int kH = 4;
+constexpr int kW = kTestWidth;
+constexpr int kH = kTestHeight;
 
 const std::u16string kNotSupported = u"The note file is not support in Skrivo 1.03 software.";
 const std::u16string kCropped =

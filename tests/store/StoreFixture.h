@@ -1,149 +1,21 @@
-// Shared pieces of the store tests: a temporary device root per test, a recorder that answers
-// message boxes, hand-made page files built from the layout, and a note book opened the way the
-// note window opens it.
+// The store tests' fixture: a temporary device root per test, unarmed file faults, and a
+// recorder that answers message boxes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/files/CFile.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileFaults.h"
 #include "platform/files/Folder.h"
-#include "platform/gdi/CBitmap.h"
-#include "platform/gdi/CDC.h"
-#include "platform/gdi/Surface.h"
 #include "platform/ui/MessageBox.h"
-#include "store/CNoteBook.h"
-
-using Bytes = std::vector<unsigned char>;
-
-inline const std::u16string kFolder = u"\\notes";
-
-inline std::u16string PagePath(int n, const std::u16string& folder = kFolder) {
-    const std::string digits = std::to_string(n);
-    return folder + u"\\notefile" + std::u16string(digits.begin(), digits.end()) + u".dat";
-}
-inline std::u16string IndexPath(const std::u16string& folder = kFolder) {
-    return folder + u"\\note.info";
-}
-inline std::u16string TempPath(const std::u16string& folder = kFolder) {
-    return folder + u"\\notetemp.dat";
-}
-
-// The whole content of a device file, or nothing when it does not open.
-inline std::optional<Bytes> ReadDeviceFile(const std::u16string& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return std::nullopt;
-    Bytes bytes;
-    unsigned char chunk[4096];
-    while (const unsigned n = file.Read(chunk, sizeof chunk))
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    return bytes;
-}
-
-inline void WriteDeviceFile(const std::u16string& path, const Bytes& bytes) {
-    CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-    if (!bytes.empty()) file.Write(bytes.data(), unsigned(bytes.size()));
-    file.Close();
-}
-
-inline Bytes LongBytes(std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    return {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-            static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
-}
-
-// A page file made by hand from the layout: the version text, R, C, then R rows of C pixels,
-// bottom row first, each pixel blue, green, red. color(x, y) is in screen coordinates of the
-// file's picture (y = 0 is the top row, stored last).
-inline Bytes MakePageFile(int rows, int columns, const std::function<COLORREF(int, int)>& color,
-                          const Bytes& version = {'b', '1', '.', '0', '0', 0}) {
-    Bytes out = version;
-    const Bytes r = LongBytes(rows), c = LongBytes(columns);
-    out.insert(out.end(), r.begin(), r.end());
-    out.insert(out.end(), c.begin(), c.end());
-    for (int stored = 0; stored < rows; ++stored) {
-        const int y = rows - 1 - stored;
-        for (int x = 0; x < columns; ++x) {
-            const COLORREF p = color(x, y);
-            out.push_back(GetBValue(p));
-            out.push_back(GetGValue(p));
-            out.push_back(GetRValue(p));
-        }
-    }
-    return out;
-}
-
-// Page i of a book is all one colour, so a file or a canvas tells which page it holds.
-inline COLORREF Marker(int i) {
-    return RGB(BYTE(20 + 30 * i), BYTE(200 - 15 * i), BYTE(60 + 7 * i));
-}
-constexpr COLORREF kNoMarker = RGB(1, 1, 1);
-
-inline Bytes MarkedPage(int i, int width, int height) {
-    return MakePageFile(height, width, [i](int, int) { return Marker(i); });
-}
-
-// The colour every pixel of a surface holds, or kNoMarker when they differ.
-inline COLORREF UniformColor(const Surface& s) {
-    const Pixel first = s.at(0, 0);
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.at(x, y) != first) return kNoMarker;
-    return ToColorRef(first);
-}
-
-inline void FillInk(CInkCanvas* canvas, COLORREF color) {
-    Surface& ink = *canvas->GetInkDC()->GetSurface();
-    for (int y = 0; y < ink.height(); ++y)
-        for (int x = 0; x < ink.width(); ++x) ink.row(y)[x] = ToPixel(color);
-    canvas->SetModified(true);
-}
-
-// A note book opened as the note window opens it: paper, folder, the blank page 0, the index.
-struct OpenBook {
-    OpenBook(int width, int height, const std::u16string& folder = kFolder)
-        : screen(width, height), dc(screen), paperBits(std::size_t(width) * height * 3) {
-        paper.CreateCompatibleBitmap(&dc, width, height);
-        book = std::make_unique<CNoteBook>(&dc, width, height);
-        book->SetPaper(paperBits.data(), &paper);
-        book->SetFolder(folder);
-        canvas = book->NewPage(&dc);
-        canvas->SetModified(false);
-        stored = book->LoadIndex();
-    }
-    Surface& Ink() { return *canvas->GetInkDC()->GetSurface(); }
-    // Goes to page n and tells which marked page it shows.
-    COLORREF PageAt(int n) {
-        canvas = book->GoToPage(n);
-        return canvas ? UniformColor(Ink()) : kNoMarker;
-    }
-    // The marker of every page, first to last.
-    std::vector<COLORREF> Pages() {
-        std::vector<COLORREF> out;
-        for (int i = 0; i < book->GetCount(); ++i) out.push_back(PageAt(i));
-        return out;
-    }
-
-    Surface screen;
-    CDC dc;
-    CBitmap paper;
-    std::vector<BYTE> paperBits;
-    std::unique_ptr<CNoteBook> book;
-    CInkCanvas* canvas = nullptr;
-    bool stored = false;
-};
+#include "tests/store/TestBook.h"
 
 // Each test gets its own device root, its own answers to message boxes, and unarmed faults.
 class StoreTest : public testing::Test {

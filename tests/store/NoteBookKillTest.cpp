@@ -1,0 +1,172 @@
+// The note book killed for real: a child process saves a page, saves a new page, deletes or moves
+// one, and is killed with SIGKILL at each of its file operations in turn (every byte written,
+// every rename, every removal, the flush). A new note book on the same folder must then find
+// every page with its ink. The folder each kill leaves also shows that delete and move make their
+// renames in order.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "tests/store/StoreFixture.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kW = kTestWidth;
+constexpr int kH = kTestHeight;
+
+// Runs the child once; true when it was killed, false when the operation ran to its end.
+bool KilledAt(const std::string& root, const std::string& operation, const std::string& fault,
+              int n) {
+    std::vector<std::string> args = {STORE_KILL_CHILD, root, operation, fault, std::to_string(n)};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+        return true;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return false;
+}
+
+int MarkerNumber(COLORREF color) {
+    for (int i = 0; i < 20; ++i)
+        if (Marker(i) == color) return i;
+    return -2;
+}
+
+int FileMarker(const std::u16string& path) {
+    const std::optional<Bytes> bytes = ReadDeviceFile(path);
+    if (!bytes) return -1;
+    for (int i = 0; i < 20; ++i)
+        if (*bytes == MarkedPage(i, kW, kH)) return i;
+    return -2;
+}
+
+// Kills expected for each fault: bytes written, renames, removals, the flush.
+struct Kills {
+    int writes, renames, removes, flushes;
+};
+
+struct KillCase {
+    const char* name;  // also the test's name
+    int pages;
+    std::string operation;
+    Kills kills;
+    // The folder after each rename: files 0 .. pages - 1, then "\notetemp.dat"; -1 for none.
+    std::vector<std::vector<int>> steps;
+    // What a restart may find, as sorted markers: the operation not done, or done.
+    std::vector<std::vector<int>> outcomes;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NoteBookKillTest : public StoreTest, public testing::WithParamInterface<KillCase> {
+  protected:
+    std::vector<int> DiskState(int pages) {
+        std::vector<int> out;
+        for (int i = 0; i < pages; ++i) out.push_back(FileMarker(PagePath(i)));
+        out.push_back(FileMarker(TempPath()));
+        return out;
+    }
+    // Kills the child at fault n of the kind until it runs to the end; returns the kills.
+    int Walk(const KillCase& c, const std::string& fault) {
+        int kills = 0;
+        for (int n = fault == "write" ? 0 : 1;; ++n) {
+            SCOPED_TRACE(testing::Message() << c.name << ", killed at " << fault << " " << n);
+            TearDown();
+            SetUp();
+            std::vector<int> markers;
+            for (int i = 0; i < c.pages; ++i) markers.push_back(i);
+            StorePages(markers, kW, kH);
+            if (!KilledAt(m_root.string(), c.operation, fault, n)) break;
+            if (++kills > 1000) {
+                ADD_FAILURE() << "the operation never ends";
+                break;
+            }
+
+            if (!c.steps.empty()) {
+                const std::size_t step = fault == "rename" ? std::size_t(n - 1) : c.steps.size();
+                EXPECT_EQ(DiskState(c.pages), c.steps[std::min(step, c.steps.size() - 1)]);
+            }
+            std::vector<int> found;
+            for (COLORREF page : OpenBook(kW, kH).Pages()) found.push_back(MarkerNumber(page));
+            std::sort(found.begin(), found.end());
+            EXPECT_NE(std::find(c.outcomes.begin(), c.outcomes.end(), found), c.outcomes.end())
+                << testing::PrintToString(found);
+            EXPECT_EQ(FileMarker(TempPath()), -1);
+            EXPECT_TRUE(boxes.empty());
+            if (fault == "flush") break;
+        }
+        return kills;
+    }
+};
+
+constexpr int kSaveWrites = 14 + kW * kH * 3 + 4;  // the page file, then the index
+
+const KillCase kCases[] = {
+    {"Save", 2, "save", {kSaveWrites, 2, 0, 1}, {}, {{0, 1}, {0, 8}}},
+    {"NewPage", 2, "new", {kSaveWrites, 2, 0, 1}, {}, {{0, 1}, {0, 1, 8}}},
+    {"Delete1Of4",
+     4,
+     "delete:1",
+     {4, 4, 1, 1},
+     {{0, 1, 2, 3, -1}, {0, -1, 2, 3, 1}, {0, 2, -1, 3, 1}, {0, 2, 3, -1, 1}},
+     {{0, 1, 2, 3}, {0, 2, 3}}},
+    {"Delete3Of4",
+     4,
+     "delete:3",
+     {4, 2, 1, 1},
+     {{0, 1, 2, 3, -1}, {0, 1, 2, -1, 3}},
+     {{0, 1, 2, 3}, {0, 1, 2}}},
+    {"Move1To3Of5",
+     5,
+     "move:1:3",
+     {0, 4, 0, 0},
+     {{0, 1, 2, 3, 4, -1},
+      {0, -1, 2, 3, 4, 1},
+      {0, 2, -1, 3, 4, 1},
+      {0, 2, 3, -1, 4, 1},
+      {0, 2, 3, 1, 4, -1}},
+     {{0, 1, 2, 3, 4}}},
+    {"Move3To0Of5",
+     5,
+     "move:3:0",
+     {0, 5, 0, 0},
+     {{0, 1, 2, 3, 4, -1},
+      {0, 1, 2, -1, 4, 3},
+      {0, 1, -1, 2, 4, 3},
+      {0, -1, 1, 2, 4, 3},
+      {-1, 0, 1, 2, 4, 3},
+      {3, 0, 1, 2, 4, -1}},
+     {{0, 1, 2, 3, 4}}},
+};
+
+TEST_P(NoteBookKillTest, EveryPageSurvivesAKillAtEveryStep) {
+    const KillCase& c = GetParam();
+    EXPECT_EQ(Walk(c, "write"), c.kills.writes);
+    EXPECT_EQ(Walk(c, "rename"), c.kills.renames);
+    EXPECT_EQ(Walk(c, "remove"), c.kills.removes);
+    EXPECT_EQ(Walk(c, "flush"), c.kills.flushes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, NoteBookKillTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<KillCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
