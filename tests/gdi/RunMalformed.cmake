@@ -1,0 +1,21 @@
+# Runs DRAW on a malformed SCRIPT whose first line reads "# error on line N": it must exit with
+# status 2, write no picture, and name line N in exactly one line on standard error.
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+string(REGEX MATCH "error on line ([0-9]+)" found "${first}")
+set(line ${CMAKE_MATCH_1})
+execute_process(COMMAND ${DRAW} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 2)
+    message(FATAL_ERROR "exit status ${status}, expected 2")
+endif()
+if(NOT out STREQUAL "")
+    message(FATAL_ERROR "wrote a picture for a malformed script")
+endif()
+string(REGEX MATCHALL "\n" breaks "${err}")
+list(LENGTH breaks lines)
+if(NOT lines EQUAL 1)
+    message(FATAL_ERROR "expected one line on standard error, got: ${err}")
+endif()
+if(line AND NOT err MATCHES "^line ${line}: ")
+    message(FATAL_ERROR "expected the message to name line ${line}, got: ${err}")
+endif()
