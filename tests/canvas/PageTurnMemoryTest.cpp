@@ -1,0 +1,80 @@
+// Page turns through the note book leave memory where it was: 1,000 turns, each saving the
+// page just drawn on and loading the other, end with the peak resident size of the first ten.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "canvas/CInkPens.h"
+#include "platform/files/DevicePath.h"
+#include "platform/files/Folder.h"
+#include "platform/ui/MessageBox.h"
+#include "store/CNoteBook.h"
+#include "tests/canvas/Page.h"
+
+namespace {
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+class PageTurnMemoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("skrivo-canvas-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        DevicePath::SetRoot(root);
+        ASSERT_TRUE(Folder::Create(u"\\Notes"));
+        SetMessageBoxAnswerer([this](const MessageBoxRequest&) {
+            ++boxes;
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        SetMessageBoxAnswerer({});
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+    int boxes = 0;
+};
+
+TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
+    constexpr int W = 240;
+    constexpr int H = 268;
+    Screen window(W, H);
+    FillPattern(window.surface);
+    CPaper paper(W, H);
+    paper.CapturePaper(&window.dc, 1, 80);
+    CInkPens pens;
+    pens.ChooseSizeAfterTools(4);
+
+    CNoteBook book(&window.dc, W, H);
+    book.SetPaper(paper.GetBits(), paper.GetBitmap());
+    book.SetFolder(u"\\Notes");
+    book.NewPage(&window.dc);
+    CInkCanvas* canvas = book.NewPage(&window.dc);
+
+    long afterTen = 0;
+    for (int turn = 1; turn <= 1000; ++turn) {
+        const int x = 10 + turn % 200;
+        pens.PenSegment(canvas, x, 20, x + 10, 30, &window.dc);
+        canvas = book.GoToPage(1 - book.GetCurrent());
+        ASSERT_NE(canvas, nullptr);
+        canvas->Show(&window.dc);
+        if (turn == 10) afterTen = PeakKilobytes();
+    }
+    EXPECT_EQ(boxes, 0);
+    // The pages kept every stroke: the last one drawn on page 0 is there after all the turns.
+    EXPECT_EQ(canvas->GetInkDC()->GetPixel(10 + 999 % 200 + 5, 25), pens.GetInkColor());
+    // A page is about a quarter of a megabyte; one more page's worth of slack for the allocator.
+    EXPECT_LE(PeakKilobytes(), afterTen + 256) << "peak after ten turns: " << afterTen << " kB";
+}
+
+}  // namespace
