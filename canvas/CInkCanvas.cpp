@@ -2,6 +2,8 @@
 // and the drawing primitives that keep both layers in step.
 #include "canvas/CInkCanvas.h"
 
+#include <algorithm>
+
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -12,17 +14,37 @@ int Wrap(long long v, int n) {
     return int(r < 0 ? r + n : r);
 }
 
-// Plain copy of the paper's rectangle into the view layer through a temporary memory context
-// compatible with the screen.
-void PaperToView(CBitmap* paper, CDC* view, CDC* screen, int x, int y, int cx, int cy) {
-    if (paper == nullptr) return;
-    CDC paperDC;
-    paperDC.CreateCompatibleDC(screen);
-    CBitmap* old = paperDC.SelectObject(paper);
-    view->BitBlt(x, y, cx, cy, &paperDC, x, y, SRCCOPY);
-    paperDC.SelectObject(old);
-    paperDC.DeleteDC();
-}
+// A composition runs band by band, each band through all its steps before the next, so that the
+// view layer's rows are still in the cache when they are keyed and copied on; bands are disjoint
+// and no step reads outside its own band, so the pixels are those of whole-page steps.
+constexpr int kBandBytes = 32 * 1024;
+
+// The paper selected into a temporary memory context compatible with the screen, for as long as
+// the object lives.
+class PaperContext {
+  public:
+    PaperContext(CBitmap* paper, CDC* screen) {
+        m_dc.CreateCompatibleDC(screen);
+        if (paper != nullptr) m_old = m_dc.SelectObject(paper);
+        m_hasPaper = paper != nullptr;
+    }
+    ~PaperContext() {
+        if (m_hasPaper) m_dc.SelectObject(m_old);
+        m_dc.DeleteDC();
+    }
+    PaperContext(const PaperContext&) = delete;
+    PaperContext& operator=(const PaperContext&) = delete;
+
+    // Plain copy of the paper's rectangle to the same place on the view layer.
+    void CopyTo(CDC* view, int x, int y, int cx, int cy) {
+        if (m_hasPaper) view->BitBlt(x, y, cx, cy, &m_dc, x, y, SRCCOPY);
+    }
+
+  private:
+    CDC m_dc;
+    CBitmap* m_old = nullptr;
+    bool m_hasPaper = false;
+};
 
 }  // namespace
 
@@ -67,15 +89,20 @@ void CInkCanvas::Clear() {
 }
 
 void CInkCanvas::Show(CDC* target) {
-    PaperToView(m_hPaper, m_pViewDC, target, 0, 0, m_nWidth, m_nHeight);
-    m_pInkLayer->KeyBlitTo(m_pViewDC);
-    m_pViewLayer->BlitTo(target);
+    PaperContext paper(m_hPaper, target);
+    const int band = std::max(1, kBandBytes / std::max(1, m_nWidth * int(sizeof(Pixel))));
+    for (int y = 0; y < m_nHeight; y += band) {
+        const int rows = std::min(band, m_nHeight - y);
+        paper.CopyTo(m_pViewDC, 0, y, m_nWidth, rows);
+        m_pInkLayer->KeyBlitTo(m_pViewDC, 0, y, m_nWidth, rows);
+        m_pViewLayer->BlitTo(target, 0, y, m_nWidth, rows);
+    }
 }
 
 void CInkCanvas::ShowRect(CDC* target, int x, int y, int cx, int cy) {
     // Only the rectangle's paper: the view layer stays whole outside it, so a later copy of the
     // view (the page number's removal) never shows bare paper where there is ink.
-    PaperToView(m_hPaper, m_pViewDC, target, x, y, cx, cy);
+    PaperContext(m_hPaper, target).CopyTo(m_pViewDC, x, y, cx, cy);
     m_pInkLayer->KeyBlitTo(m_pViewDC, x, y, cx, cy);
     m_pViewLayer->BlitTo(target, x, y, cx, cy);
 }
