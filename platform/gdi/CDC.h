@@ -14,7 +14,7 @@
 #include "platform/gdi/Surface.h"
 
 class CDC {
-public:
+  public:
     // An empty context: no surface until a bitmap is selected into it.
     CDC() = default;
     // A context drawing straight onto a surface it does not own (a window's screen).
@@ -45,6 +45,8 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF GetPixel(int x, int y) const;
 
+    // Ellipse boxes and pen widths beyond 2^20 pixels (far outside any GDI's coordinate space)
+    // make the call fail and draw nothing; every other shape may lie anywhere in int range.
     CPoint MoveTo(int x, int y);
     CPoint GetCurrentPosition() const { return m_position; }
     BOOL LineTo(int x, int y);
@@ -59,6 +61,10 @@ public:
     // One line of text in the selected font and the text colour; OPAQUE fills the text's box with
     // the background colour first. Formats: DT_CENTER | DT_TOP | DT_NOCLIP, and
     // DT_LEFT | DT_VCENTER | DT_SINGLELINE (clipped to the rectangle). Returns the text height.
+    // Text goes through Qt's font engine, which needs a QGuiApplication (a QApplication is one):
+    // the program's own serves, and tools or tests that draw text make one before they do. The
+    // layer never makes one itself; without one, DrawText draws nothing and returns 0 and
+    // GetTextExtent returns 0 x 0.
     int DrawText(const std::u16string& text, const CRect& rect, UINT format);
     CSize GetTextExtent(const std::u16string& text) const;
 
@@ -68,7 +74,7 @@ public:
     CBrush* GetCurrentBrush() const { return m_brush; }
     CFont* GetCurrentFont() const { return m_font; }
 
-private:
+  private:
     Surface* m_surface = nullptr;
     CBitmap* m_bitmap = nullptr;
     CPen* m_pen = CPen::BlackPen();

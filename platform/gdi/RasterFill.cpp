@@ -27,7 +27,11 @@ void CopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx,
 namespace {
 
 void KeyCopyRow(Pixel* __restrict d, const Pixel* __restrict s, int n, Pixel key) {
-    for (int i = 0; i < n; ++i) d[i] = s[i] == key ? d[i] : s[i];
+    // Branch-free select, so that compilers turn it into compare-and-blend vectors.
+    for (int i = 0; i < n; ++i) {
+        const Pixel keep = Pixel(0) - Pixel(s[i] == key);
+        d[i] = (d[i] & keep) | (s[i] & ~keep);
+    }
 }
 
 }  // namespace
