@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 
 #include "platform/gdi/BlockClip.h"
@@ -22,11 +21,6 @@ constexpr BOOL kFailed = 0;
 // Real GDIs refuse coordinates far beyond this; the midpoint walks of larger ellipses and pens
 // would take seconds, so such calls fail and draw nothing.
 constexpr i64 kMaxWalk = i64(1) << 20;
-
-struct CPoint64 {
-    i64 x;
-    i64 y;
-};
 
 CRect Bounds(const Surface& s) {
     return CRect{0, 0, s.width(), s.height()};
@@ -139,22 +133,15 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
     }
     const Pixel ink = ToPixel(m_pen->color());
     const int width = PenWidth(*m_pen);
-    // The frame is the closed path through the corner pixels, started at the bottom right.
-    const i64 xs[4] = {r - 1, l, l, r - 1};
-    const i64 ys[4] = {b - 1, b - 1, t, t};
     if (width == 1) {
         if (!m_brush->isNull()) raster::Box(s, clip, l + 1, t + 1, r - 1, b - 1, fill);
-        for (int i = 0; i < 4; ++i)
-            raster::ThinLine(s, clip, xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], ink);
+        raster::Frame(s, clip, l, t, r, b, ink);
         return kDone;
     }
     if (width > kMaxWalk) return kFailed;
+    // The wide frame is centred on the corner pixels; the brush fills what it leaves inside.
     if (!m_brush->isNull()) raster::Box(s, clip, l, t, r, b, fill);
-    const raster::WidePen pen(width, ink);
-    for (int i = 0; i < 4; ++i) {
-        pen.Disc(s, clip, xs[i], ys[i]);
-        pen.Body(s, clip, xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4]);
-    }
+    raster::Frame(s, clip, l, t, r, b, raster::WidePen(width, ink));
     return kDone;
 }
 
@@ -175,48 +162,12 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 
     if (!m_brush->isNull()) raster::EllipseFill(s, clip, l, t, w, h, fill);
     if (nullPen && m_brush->isNull()) return kDone;
-    // Without a pen the brush covers the outline too.
+    // Without a pen the brush covers the outline too; a one-pixel pen paints over the fill.
     const Pixel ink = nullPen ? fill : ToPixel(m_pen->color());
-    // The outline is a closed path: the first quadrant's points from the right middle to the
-    // top, then their mirror images around the box, each quadrant walked on from where the last
-    // one ended. Consecutive points are adjacent, so a one-pixel outline is just its points.
-    auto at = [&](i64 px, i64 py) { return CPoint64{l + px, t + h - 1 - py}; };
-    auto mirrorX = [&](CPoint64 q) { return CPoint64{l + r - 1 - q.x, q.y}; };
-    auto mirrorY = [&](CPoint64 q) { return CPoint64{q.x, t + b - 1 - q.y}; };
-    if (width == 1) {
-        raster::EllipseQuadrant(w, h, [&](i64 px, i64 py) {
-            const CPoint64 q = at(px, py);
-            for (const CPoint64& m : {q, mirrorX(q), mirrorY(q), mirrorY(mirrorX(q))})
-                raster::Span(s, clip, m.y, m.x, m.x + 1, ink);
-        });
-        return kDone;
-    }
-    // A wide outline puts the pen's disc on every point and a body on every step, each body in
-    // the direction the path walks it (a body is not symmetric in its two ends).
-    const raster::WidePen pen(width, ink);
-    auto body = [&](CPoint64 from, CPoint64 to) { pen.Body(s, clip, from.x, from.y, to.x, to.y); };
-    std::optional<CPoint64> first, last;
-    raster::EllipseQuadrant(w, h, [&](i64 px, i64 py) {
-        const CPoint64 q = at(px, py);
-        for (const CPoint64& m : {q, mirrorX(q), mirrorY(q), mirrorY(mirrorX(q))})
-            pen.Disc(s, clip, m.x, m.y);
-        if (last) {
-            const CPoint64 p = *last;
-            body(p, q);
-            body(mirrorX(q), mirrorX(p));
-            body(mirrorY(mirrorX(p)), mirrorY(mirrorX(q)));
-            body(mirrorY(q), mirrorY(p));
-        } else {
-            first = q;
-        }
-        last = q;
-    });
-    if (first) {
-        body(*last, mirrorX(*last));
-        body(mirrorX(*first), mirrorY(mirrorX(*first)));
-        body(mirrorY(mirrorX(*last)), mirrorY(*last));
-        body(mirrorY(*first), *first);
-    }
+    if (width == 1)
+        raster::EllipseOutline(s, clip, l, t, w, h, ink);
+    else
+        raster::EllipseOutline(s, clip, l, t, w, h, raster::WidePen(width, ink));
     return kDone;
 }
 

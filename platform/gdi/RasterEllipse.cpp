@@ -1,31 +1,20 @@
-// The elliptic region's rows, from the same integer midpoint walk as the outline. Only the rows
-// a caller asks for are kept, so a box far larger than the surface costs its walk and no memory.
+// Ellipses: the fill from its rows, and the outline, one pixel wide or stroked, from the same walk.
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 
+#include "platform/gdi/EllipseRows.h"
 #include "platform/gdi/Raster.h"
 
 namespace raster {
 
-EllipseRows::EllipseRows(i64 w, i64 h, i64 rowLo, i64 rowHi) : m_width(w), m_height(h) {
-    rowLo = std::max<i64>(rowLo, 0);
-    rowHi = std::min<i64>(rowHi, h);
-    if (rowLo >= rowHi) return;
-    // Rows above the middle mirror rows below it; keep the hull of the lower rows needed.
-    const i64 mid = h / 2;
-    i64 lo = h;
-    i64 hi = mid;
-    if (rowHi > mid) {
-        lo = std::max(rowLo, mid);
-        hi = rowHi;
-    }
-    if (rowLo < mid) {
-        const i64 upperHi = std::min(rowHi, mid);
-        lo = std::min(lo, h - upperHi);
-        hi = std::max(hi, h - rowLo);
-    }
-    m_lo = lo;
-    m_insets.assign(std::size_t(hi - lo), w);
+namespace {
 
+// Visits the first-quadrant points of the w x h outline as offsets (px, py) from the box's
+// bottom-left corner, upwards, from the right middle to the top; each is adjacent to the last.
+// The walk and its error terms are those of the fill, so outline and fill agree.
+template <typename Visit>
+void EllipseQuadrant(i64 w, i64 h, Visit&& visit) {
     const i128 a = w - 1;
     const i128 b = h - 1;
     const i128 bigA = 8 * a * a;
@@ -33,35 +22,39 @@ EllipseRows::EllipseRows(i64 w, i64 h, i64 rowLo, i64 rowHi) : m_width(w), m_hei
     i128 dx = 4 * b * b * (1 - a);
     i128 dy = 4 * a * a * (1 + b % 2);
     i128 err = dx + dy + a * a * (b % 2);
-    i64 x = 0;
-    i64 y = mid;
-    auto record = [&] {
-        if (y >= lo && y < hi) m_insets[std::size_t(y - lo)] = x;
-    };
-    record();
-    while (x <= w / 2 && y < hi) {
+    i64 px = w - 1;
+    i64 py = h / 2;
+    while (px >= w / 2) {
+        visit(px, py);
         const i128 e2 = 2 * err;
         if (e2 >= dx) {
-            ++x;
+            --px;
             dx += bigB;
             err += dx;
         }
         if (e2 <= dy) {
-            ++y;
+            ++py;
             dy += bigA;
             err += dy;
-            record();
         }
     }
 }
 
-i64 EllipseRows::inset(i64 row) const {
-    if (row < 0 || row >= m_height) return m_width;
-    const i64 lower = row < m_height / 2 ? m_height - 1 - row : row;
-    const i64 at = lower - m_lo;
-    if (at < 0 || at >= i64(m_insets.size())) return m_width;
-    return m_insets[std::size_t(at)];
-}
+struct Point {
+    i64 x;
+    i64 y;
+};
+
+// Where the quadrant's points and their mirror images lie on the surface.
+struct Placement {
+    i64 l, t, w, h;
+    Point at(i64 px, i64 py) const { return Point{l + px, t + h - 1 - py}; }
+    Point mirrorX(Point q) const { return Point{2 * l + w - 1 - q.x, q.y}; }
+    Point mirrorY(Point q) const { return Point{q.x, 2 * t + h - 1 - q.y}; }
+    Point mirrorXY(Point q) const { return mirrorY(mirrorX(q)); }
+};
+
+}  // namespace
 
 void EllipseFill(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
     const i64 top = std::max<i64>(t, clip.top);
@@ -72,6 +65,46 @@ void EllipseFill(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixe
         const i64 inset = rows.inset(y - t);
         Span(s, clip, y, l + inset, l + w - inset, p);
     }
+}
+
+void EllipseOutline(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
+    // Consecutive points are adjacent, so the one-pixel path is just its points.
+    const Placement box{l, t, w, h};
+    EllipseQuadrant(w, h, [&](i64 px, i64 py) {
+        const Point q = box.at(px, py);
+        for (const Point& m : {q, box.mirrorX(q), box.mirrorY(q), box.mirrorXY(q)})
+            Span(s, clip, m.y, m.x, m.x + 1, p);
+    });
+}
+
+void EllipseOutline(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, const WidePen& pen) {
+    // The path runs through the first quadrant from the right middle to the top, on through the
+    // mirrored quadrants anticlockwise on screen; every point gets the pen's disc and every step
+    // a body in the direction the path walks it (a body is not symmetric in its ends).
+    const Placement box{l, t, w, h};
+    auto body = [&](Point from, Point to) { pen.Body(s, clip, from.x, from.y, to.x, to.y); };
+    std::optional<Point> first, last;
+    EllipseQuadrant(w, h, [&](i64 px, i64 py) {
+        const Point q = box.at(px, py);
+        for (const Point& m : {q, box.mirrorX(q), box.mirrorY(q), box.mirrorXY(q)})
+            pen.Disc(s, clip, m.x, m.y);
+        if (last) {
+            const Point p = *last;
+            body(p, q);
+            body(box.mirrorX(q), box.mirrorX(p));
+            body(box.mirrorXY(p), box.mirrorXY(q));
+            body(box.mirrorY(q), box.mirrorY(p));
+        } else {
+            first = q;
+        }
+        last = q;
+    });
+    if (!first) return;
+    // The steps between quadrants: top, left, bottom, and back to the start.
+    body(*last, box.mirrorX(*last));
+    body(box.mirrorX(*first), box.mirrorXY(*first));
+    body(box.mirrorXY(*last), box.mirrorY(*last));
+    body(box.mirrorY(*first), *first);
 }
 
 }  // namespace raster

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/gdi/EllipseRows.h"
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/WidePen.h"
 
 namespace raster {
 

@@ -1,0 +1,66 @@
+// The elliptic region's rows from the integer midpoint walk. Only the rows a caller asks for are
+// kept, so a box far larger than the surface costs its walk and no memory.
+#include "platform/gdi/EllipseRows.h"
+
+#include <algorithm>
+
+namespace raster {
+
+EllipseRows::EllipseRows(i64 w, i64 h, i64 rowLo, i64 rowHi) : m_width(w), m_height(h) {
+    rowLo = std::max<i64>(rowLo, 0);
+    rowHi = std::min<i64>(rowHi, h);
+    if (rowLo >= rowHi) return;
+    // Rows above the middle mirror rows below it; keep the hull of the lower rows needed.
+    const i64 mid = h / 2;
+    i64 lo = h;
+    i64 hi = mid;
+    if (rowHi > mid) {
+        lo = std::max(rowLo, mid);
+        hi = rowHi;
+    }
+    if (rowLo < mid) {
+        const i64 upperHi = std::min(rowHi, mid);
+        lo = std::min(lo, h - upperHi);
+        hi = std::max(hi, h - rowLo);
+    }
+    m_lo = lo;
+    m_insets.assign(std::size_t(hi - lo), w);
+
+    const i128 a = w - 1;
+    const i128 b = h - 1;
+    const i128 bigA = 8 * a * a;
+    const i128 bigB = 8 * b * b;
+    i128 dx = 4 * b * b * (1 - a);
+    i128 dy = 4 * a * a * (1 + b % 2);
+    i128 err = dx + dy + a * a * (b % 2);
+    i64 x = 0;
+    i64 y = mid;
+    auto record = [&] {
+        if (y >= lo && y < hi) m_insets[std::size_t(y - lo)] = x;
+    };
+    record();
+    while (x <= w / 2 && y < hi) {
+        const i128 e2 = 2 * err;
+        if (e2 >= dx) {
+            ++x;
+            dx += bigB;
+            err += dx;
+        }
+        if (e2 <= dy) {
+            ++y;
+            dy += bigA;
+            err += dy;
+            record();
+        }
+    }
+}
+
+i64 EllipseRows::inset(i64 row) const {
+    if (row < 0 || row >= m_height) return m_width;
+    const i64 lower = row < m_height / 2 ? m_height - 1 - row : row;
+    const i64 at = lower - m_lo;
+    if (at < 0 || at >= i64(m_insets.size())) return m_width;
+    return m_insets[std::size_t(at)];
+}
+
+}  // namespace raster
