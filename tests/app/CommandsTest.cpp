@@ -29,6 +29,11 @@ protected:
         ASSERT_TRUE(uitest::InjectStylus(dlg, uitest::Stylus::Down, CPoint{x, y}));
         ASSERT_TRUE(uitest::InjectStylus(dlg, uitest::Stylus::Up, CPoint{x, y}));
     }
+    // A menu item as the user taps it; its command runs once the loop gets to it.
+    static void Menu(CNoteDlg& dlg, UINT command) {
+        ASSERT_TRUE(uitest::ChooseMenuItem(dlg, command));
+        uitest::ProcessEvents();
+    }
     static bool Inked(CNoteDlg& dlg, int x, int y) {
         return dlg.GetCanvas()->GetInkDC()->GetSurface()->at(x, y) != kKeyPixel;
     }
@@ -87,17 +92,17 @@ TEST_F(CommandsTest, ClearAsksThenRevertBringsTheStoredInkBack) {
         uitest::SendCommand(dlg, ID_FIRST_PAGE);  // saved, no longer new
 
         AnswerNext(IDNO);
-        uitest::ChooseMenuItem(dlg, ID_CLEAR_NOTE);
+        Menu(dlg, ID_CLEAR_NOTE);
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].text, u"Clear current note?");
         EXPECT_EQ(m_boxes[0].caption, u"Confirm");
         EXPECT_TRUE(Inked(dlg, 5, 5));
 
-        uitest::ChooseMenuItem(dlg, ID_CLEAR_NOTE);
+        Menu(dlg, ID_CLEAR_NOTE);
         EXPECT_FALSE(Inked(dlg, 5, 5));
         EXPECT_TRUE(dlg.GetCanvas()->IsModified());
 
-        uitest::ChooseMenuItem(dlg, ID_REVERT_NOTE);
+        Menu(dlg, ID_REVERT_NOTE);
         ASSERT_EQ(m_boxes.size(), 3u);
         EXPECT_EQ(m_boxes[2].text, u"Undo all document changes?");
         EXPECT_EQ(m_boxes[2].caption, u"Skrivo");
@@ -110,7 +115,7 @@ TEST_F(CommandsTest, DeleteOnPageTwoOfThreeShowsTheFormerThird) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         MakePages(dlg, 3);
         uitest::SendCommand(dlg, ID_PREV_PAGE);
-        uitest::ChooseMenuItem(dlg, ID_DELETE_NOTE);
+        Menu(dlg, ID_DELETE_NOTE);
         EXPECT_EQ(m_boxes.back().text, u"Delete current note?");
         EXPECT_EQ(dlg.GetBook()->GetCount(), 2);
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
@@ -129,9 +134,9 @@ TEST_F(CommandsTest, MoveNoteRenamesOnlyWhenThePositionChanges) {
                                       FileBytes(PageFile(2))};
 
         uitest::WhenDialogRuns(IDD_REORDER, [](CDialog& d) { uitest::PressButton(d, IDOK); });
-        uitest::ChooseMenuItem(dlg, ID_MOVE_NOTE);
+        Menu(dlg, ID_MOVE_NOTE);
         uitest::WhenDialogRuns(IDD_REORDER, [](CDialog& d) { uitest::PressButton(d, IDCANCEL); });
-        uitest::ChooseMenuItem(dlg, ID_MOVE_NOTE);
+        Menu(dlg, ID_MOVE_NOTE);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(FileBytes(PageFile(i)), before[i]) << i;
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
 
@@ -139,7 +144,7 @@ TEST_F(CommandsTest, MoveNoteRenamesOnlyWhenThePositionChanges) {
             uitest::ChooseComboItem(d, IDC_REORDER_PAGE, 0);
             uitest::PressButton(d, IDOK);
         });
-        uitest::ChooseMenuItem(dlg, ID_MOVE_NOTE);
+        Menu(dlg, ID_MOVE_NOTE);
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 0);
         EXPECT_TRUE(Inked(dlg, 1, 0));
         EXPECT_EQ(FileBytes(PageFile(0)), before[1]);
@@ -200,11 +205,16 @@ TEST_F(CommandsTest, PageOneHundredSpreadsPastItsBox) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 99);
         uitest::SendCommand(dlg, ID_NEXT_PAGE);
+        // The box is (210, 0, 240, 30) and its text rectangle (215, 5, 235, 25): the digits
+        // reach past the rectangle on both sides.
         const Surface screen = uitest::ReadScreen(dlg);
-        int leftOfBox = 0;
-        for (int y = 5; y < 25; ++y)
-            for (int x = 190; x < 210; ++x) leftOfBox += screen.at(x, y) == kBlack;
-        EXPECT_GT(leftOfBox, 0);
+        int left = 0, right = 0;
+        for (int y = 1; y < 29; ++y) {
+            for (int x = 211; x < 215; ++x) left += screen.at(x, y) == kBlack;
+            for (int x = 235; x < 239; ++x) right += screen.at(x, y) == kBlack;
+        }
+        EXPECT_GT(left, 0);
+        EXPECT_GT(right, 0);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/files/FileFaults.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/UiTest.h"
 #include "res/resource.h"
 #include "tests/app/NoteWindowFixture.h"
@@ -33,6 +34,7 @@ void Tap(CWnd& wnd, int x, int y) {
 }  // namespace
 
 TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
+    SetDesktopPicture(Surface(240, 320));  // white under the window
     std::vector<std::string> order;
     uitest::WhenDialogRuns(IDD_ABOUT, [&](CDialog& about) {
         order.push_back("about");
@@ -46,7 +48,7 @@ TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
         const Surface screen = uitest::ReadScreen(dlg);
         EXPECT_EQ(screen.width(), 240);
         EXPECT_EQ(screen.height(), 268);
-        // The offscreen desktop is white; orange at the default 80 percent over it.
+        // Orange at the default 80 percent over the white desktop.
         EXPECT_TRUE(PixelsNotEqual(screen, ToPixel(RGB(255, 152, 51))).empty());
     });
     EXPECT_EQ(order, (std::vector<std::string>{"about", "note"}));

@@ -223,7 +223,7 @@ TEST_F(StylusTest, StrokeThatLeavesTheWindowResumesWithAStraightSegment) {
 TEST_F(StylusTest, UpWithoutDownStampsTheEndDotAndRecomposes) {
     StartWith(1, 1);  // red
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Stylus(dlg, uitest::Stylus::Up, 50, 60);
+        SendRaw(dlg, WM_LBUTTONUP, 0, 50, 60);
         EXPECT_EQ(InkPixels(*dlg.GetCanvas()), (Points{{50, 60}}));
         EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
     });
