@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A whole-program run as a person makes it, on a virtual X display: the first start shows the
+# About box, a tap closes it, a stroke is dragged across the page, the "ok" button ends the
+# program; the page file then holds the stroke, and a second start opens that page again.
+# Usage: write-and-restart.sh PATH-TO-SKRIVO
+set -euo pipefail
+skrivo=$1
+work=$(mktemp -d)
+trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Xvfb writes its display number into the pipe once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+read -r display <"$work/display"
+export DISPLAY=":$display"
+export SKRIVO_ROOT="$work/root" SKRIVO_REGISTRY="$work/registry.reg" SKRIVO_ZOOM=2
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+zoom=2
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+"$skrivo" &
+app=$!
+about=$(xdotool search --sync --onlyvisible --name '^About$' | head -1)
+click "$about" 100 100
+note=$(xdotool search --sync --onlyvisible --name '^Skrivo 1\.03$' | head -1)
+
+# A stroke along page row 100 from x 20 to x 120, in screen pixels of the zoomed window; the page
+# starts below the 26-pixel task bar.
+y=$(( (26 + 100) * zoom ))
+xdotool mousemove --window "$note" $((20 * zoom)) "$y" mousedown 1
+for x in $(seq 30 10 120); do xdotool mousemove --window "$note" $((x * zoom)) "$y"; done
+xdotool mouseup 1
+# The "ok" button sits at the right end of the task bar.
+click "$note" $(( (240 - 12) * zoom )) $(( 13 * zoom ))
+wait "$app"
+
+page="$SKRIVO_ROOT/My documents/Skrivo Doc/notefile0.dat"
+[ -f "$page" ] || { echo "no page file after the first run"; exit 1; }
+size=$(stat -c %s "$page")
+[ "$size" -eq $((14 + 240 * 268 * 3)) ] || { echo "page file has $size bytes"; exit 1; }
+# Page row 100 is stored row 267 - 100; the default ink is white (FF FF FF).
+row=$(( 14 + (267 - 100) * 240 * 3 ))
+ink=$(od -An -tx1 -j $((row + 60 * 3)) -N3 "$page" | tr -d ' \n')
+[ "$ink" = "ffffff" ] || { echo "no ink at (60, 100): $ink"; exit 1; }
+grep -q '"recentpg"=hex:01,00,00,00' "$SKRIVO_REGISTRY" || { echo "recentpg not written"; exit 1; }
+
+# The second start opens straight on page 1 with the stroke, and no About box.
+"$skrivo" &
+app=$!
+note=$(xdotool search --sync --onlyvisible --name '^Skrivo 1\.03$' | head -1)
+click "$note" $(( (240 - 12) * zoom )) $(( 13 * zoom ))
+wait "$app"
