@@ -1,0 +1,92 @@
+// Runs the benchmarks and ends with the table of ratios that the hot paths must reach, each
+// taken from this one run.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bench/Sizes.h"
+
+namespace {
+
+// The console report, plus the real time of every benchmark by name (the median when the runs
+// are repeated).
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median)
+                seconds[run.run_name.str()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+        }
+    }
+    std::map<std::string, double> seconds;
+
+  private:
+    static double Scale(benchmark::TimeUnit unit) {
+        switch (unit) {
+            case benchmark::kSecond:
+                return 1.0;
+            case benchmark::kMillisecond:
+                return 1e-3;
+            case benchmark::kMicrosecond:
+                return 1e-6;
+            default:
+                return 1e-9;
+        }
+    }
+};
+
+struct Figure {
+    const char* path;
+    const char* what;
+    const char* over;  // benchmark the path is measured against
+    const char* overWhat;
+    double limit;
+};
+
+// A ratio the path must reach and, where there is a peer, how it stands against it.
+constexpr Figure kFigures[] = {
+    {"compose/skrivo", "full composition", "compose/floor", "3 plain page copies", 1.5},
+    {"compose/skrivo", "full composition", "compose/qt", "QPainter peer", 1.0},
+    {"hand/skrivo", "hand move", "hand/floor", "5 plain page copies", 1.5},
+    {"pen/skrivo", "pen move", "compose/skrivo", "one full composition", 0.05},
+    {"pen/skrivo", "pen move", "pen/qt", "QPainter peer", 1.0},
+    {"eraser/skrivo", "eraser move", "compose/skrivo", "one full composition", 0.10},
+    {"pageturn/skrivo", "page turn", "pageturn/floor", "POSIX write, fsync, rename, read", 1.5},
+};
+
+void PrintRatios(const std::map<std::string, double>& seconds) {
+    std::printf("\n| path | against | page | time | ratio | must reach | reached |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const Figure& f : kFigures)
+        for (const PageSize& size : kPageSizes) {
+            const auto a = seconds.find(std::string(f.path) + "/" + size.name);
+            const auto b = seconds.find(std::string(f.over) + "/" + size.name);
+            if (a == seconds.end() || b == seconds.end()) continue;
+            const double ratio = a->second / b->second;
+            std::printf("| %s | %s | %s | %.1f us | %.3f | %s %.2f | %s |\n", f.what, f.overWhat,
+                        size.name, a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
+                        (f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit) ? "yes" : "NO");
+        }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The QPainter peers need a GUI application for their fonts and paint engines, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintRatios(reporter.seconds);
+    return 0;
+}
