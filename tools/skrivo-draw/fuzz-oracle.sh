@@ -69,6 +69,8 @@ def box(w, h):
 
 for n in range(count):
     w, h = rng.choice([rng.randint(1, 64), 64]), rng.choice([rng.randint(1, 48), 48])
+    if rng.random() < 0.1:
+        w, h = rng.randint(64, 240), rng.randint(48, 268)
     lines = ["surface %d %d" % (w, h)]
     wide = False
     for _ in range(rng.randint(1, 24)):
