@@ -62,7 +62,9 @@ ResolvedFont Resolve(const LOGFONT& lf) {
     out.font.setHintingPreference(QFont::PreferFullHinting);
     out.font.setKerning(false);
 
-    const int requested = lf.lfHeight == 0 ? 12 : std::abs(int(lf.lfHeight));
+    // Height 0 asks for a default size; heights beyond any screen are held at 32767 pixels.
+    const int requested =
+        lf.lfHeight == 0 ? 12 : int(std::min<long long>(std::llabs(lf.lfHeight), 32767));
     out.font.setPixelSize(requested);
     double upm = 0, winAscent = 0, winDescent = 0;
     const bool metrics = WinMetrics(out.font, upm, winAscent, winDescent);
