@@ -181,8 +181,8 @@ void CommandBarWindow::open(int i) {
     const QRect r = itemRect(item);
     const int zoom = top().zoom();
     const QPoint barTop = top().widget()->mapToGlobal(top().commandBarOrigin());
-    m_list->openAt(QRect(barTop.x() + r.x() * zoom, barTop.y() + r.y() * zoom, r.width() * zoom,
-                         r.height() * zoom));
+    // Lists open over the page, just above the bar.
+    m_list->openAt(QRect(barTop.x() + r.x() * zoom, barTop.y(), r.width() * zoom, kHeight * zoom));
     top().present();
 }
 
@@ -251,7 +251,10 @@ QImage CommandBarWindow::render(int width) const {
                 break;
             case Kind::Button: {
                 const bool down = m_pressed == int(i) && m_pressedInside;
-                if (down) art::sunken(image, r);
+                if (down) {
+                    art::fill(image, r, art::kPressed);
+                    art::sunken(image, r);
+                }
                 const int dx = (r.width() - m_pictureWidth) / 2 + (down ? 1 : 0);
                 const int dy = (r.height() - m_pictureHeight) / 2 + (down ? 1 : 0);
                 art::keyedPicture(image, r.x() + dx, r.y() + dy, m_pictures,

@@ -13,10 +13,11 @@
 
 namespace ui_detail::art {
 
-inline const QColor kFace{216, 216, 216};    // bars and buttons
-inline const QColor kLight{255, 255, 255};   // the lit edge of a bevel
-inline const QColor kShadow{128, 128, 128};  // the shaded edge, separator lines
-inline const QColor kDark{64, 64, 64};       // outlines
+inline const QColor kFace{216, 216, 216};     // bars and buttons
+inline const QColor kPressed{192, 192, 192};  // a button held down
+inline const QColor kLight{255, 255, 255};    // the lit edge of a bevel
+inline const QColor kShadow{128, 128, 128};   // the shaded edge, separator lines
+inline const QColor kDark{64, 64, 64};        // outlines
 inline const QColor kText{0, 0, 0};
 inline const QColor kSelection{10, 36, 106};  // a chosen item, an open menu
 inline const QColor kSelectionText{255, 255, 255};
