@@ -29,7 +29,8 @@ class CCommandBar : public CWnd {
     // One button per pop-up of the registered menu, titled as the pop-up; a tap opens it.
     BOOL InsertMenuBar(UINT nMenuId);
     BOOL InsertSeparator(int nWidth);
-    // A combo box nWidth pixels wide; the bar keeps it, the caller borrows it.
+    // A combo box nWidth pixels wide, a drop-down list (the bar's combo boxes have no edit
+    // field, whatever dwStyle says); the bar keeps it, the caller borrows it.
     CComboBox* InsertComboBox(int nWidth, DWORD dwStyle, UINT nID);
     // The registered tool bar's buttons, after what is already in the bar.
     BOOL LoadToolBar(UINT nToolBarId);

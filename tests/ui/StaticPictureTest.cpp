@@ -1,4 +1,5 @@
-// A static picture shows its registered bitmap at the zoom and lets taps through to the dialog.
+// Registered bitmaps: a static picture shows one at the zoom and lets taps through to the dialog,
+// and a bitmap object can be loaded from one.
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
@@ -33,6 +34,22 @@ TEST_F(UiTest, StaticPictureShowsItsBitmapAndPassesTapsToTheDialog) {
         for (int d = 0; d < 4; ++d)
             EXPECT_EQ(host.at(p.x * 2 + d % 2, p.y * 2 + d / 2), picture.at(p.x, p.y));
     EXPECT_EQ(host.at(60, 0), ToPixel(RGB(255, 255, 255)));  // the dialog's screen beside it
+}
+
+TEST_F(UiTest, LoadBitmapResourceCopiesTheRegisteredPicture) {
+    Surface picture(3, 2);
+    picture.row(1)[2] = kKeyPixel;
+    RegisterBitmap(kPicture, picture);
+    CBitmap bitmap;
+    ASSERT_TRUE(LoadBitmapResource(bitmap, kPicture));
+    ASSERT_NE(bitmap.surface(), nullptr);
+    EXPECT_EQ(bitmap.surface()->width(), 3);
+    EXPECT_EQ(bitmap.surface()->height(), 2);
+    EXPECT_EQ(bitmap.surface()->at(2, 1), kKeyPixel);
+    EXPECT_EQ(bitmap.surface()->at(0, 0), picture.at(0, 0));
+    CBitmap missing;
+    EXPECT_FALSE(LoadBitmapResource(missing, 9299));
+    EXPECT_FALSE(missing);
 }
 
 }  // namespace
