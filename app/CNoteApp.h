@@ -4,7 +4,7 @@
 #include "platform/ui/CWinApp.h"
 
 class CNoteApp : public CWinApp {
-public:
+  public:
     CNoteApp() = default;
     ~CNoteApp() override = default;
     BOOL InitInstance() override;

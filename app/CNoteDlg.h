@@ -16,7 +16,7 @@
 class CComboBox;
 
 class CNoteDlg : public CDialog {
-public:
+  public:
     CNoteDlg();
     ~CNoteDlg() override;
 
@@ -33,7 +33,7 @@ public:
     int GetTool() const { return m_nTool; }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
 
-protected:
+  protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -66,7 +66,7 @@ protected:
     void OnAbout();
     void OnExit();
 
-private:
+  private:
     // Shows the current canvas and the page number on a window context.
     void ShowPage();
     // The tool in force is the selector's.

@@ -51,8 +51,7 @@ void CNoteDlg::OnClearNote() {
 }
 
 void CNoteDlg::OnDeleteNote() {
-    if (MessageBox(u"Delete current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO)
-        return;
+    if (MessageBox(u"Delete current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     m_pBook->DeletePage();
     m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent());
     ShowPage();

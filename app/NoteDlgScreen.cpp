@@ -22,11 +22,20 @@ struct PageNumberBox {
 bool PageNumberRects(int corner, int width, int height, PageNumberBox* out) {
     int left, top;
     switch (corner) {
-        case 1: left = 0, top = 0; break;
-        case 2: left = width - 30, top = 0; break;
-        case 3: left = 0, top = height - 30; break;
-        case 4: left = width - 30, top = height - 30; break;
-        default: return false;
+        case 1:
+            left = 0, top = 0;
+            break;
+        case 2:
+            left = width - 30, top = 0;
+            break;
+        case 3:
+            left = 0, top = height - 30;
+            break;
+        case 4:
+            left = width - 30, top = height - 30;
+            break;
+        default:
+            return false;
     }
     out->box = {left, top, left + 30, top + 30};
     out->text = {left + 5, top + 5, left + 25, top + 25};
@@ -103,4 +112,6 @@ void CNoteDlg::OnKeyUp(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     Default();
 }
 
-void CNoteDlg::OnClose() { Default(); }
+void CNoteDlg::OnClose() {
+    Default();
+}

@@ -14,7 +14,9 @@ namespace {
 constexpr int kPen = 2;
 }  // namespace
 
-CNoteDlg::CNoteDlg() : CDialog(IDD_NOTE_DIALOG) { m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr; }
+CNoteDlg::CNoteDlg() : CDialog(IDD_NOTE_DIALOG) {
+    m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr;
+}
 
 CNoteDlg::~CNoteDlg() = default;
 

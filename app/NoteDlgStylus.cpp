@@ -8,7 +8,9 @@ constexpr int kHand = 1;
 constexpr int kEraser = 3;
 }  // namespace
 
-void CNoteDlg::TakeToolFromSelector() { m_nTool = m_pToolCombo->GetCurSel() + 1; }
+void CNoteDlg::TakeToolFromSelector() {
+    m_nTool = m_pToolCombo->GetCurSel() + 1;
+}
 
 void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     m_ptLast = point;

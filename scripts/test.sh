@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds every test with warnings as errors and the sanitizers, runs them all, then runs
-# each fuzz target for a bounded time over its committed corpus.
+# Sets up, builds every test with warnings as errors and the sanitizers and runs them all, checks
+# peak memory in a build without the sanitizers, then runs each fuzz target for a bounded time over
+# its committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,6 +11,11 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --preset ci --parallel "$jobs"
+
+# Peak memory over many page turns, in a build whose allocator the sanitizers do not change.
+cmake --preset memory >/dev/null
+cmake --build --preset memory --parallel "$jobs" --target skrivo_app_tests canvas_tests
+QT_QPA_PLATFORM=offscreen ctest --preset memory
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$jobs" --target skrivo_fuzz_targets

@@ -19,7 +19,7 @@ std::string FileBytes(const std::filesystem::path& p) {
 }
 
 class CommandsTest : public NoteWindowTest {
-protected:
+  protected:
     void SetUp() override {
         NoteWindowTest::SetUp();
         MarkNotFirstStart();
@@ -175,8 +175,8 @@ TEST_F(CommandsTest, PageSevenAtTheBottomRight) {
         int textPixels = 0;
         for (int y = box.top; y < box.bottom; ++y)
             for (int x = box.left; x < box.right; ++x) {
-                const bool outline = x == box.left || x == box.right - 1 || y == box.top ||
-                                     y == box.bottom - 1;
+                const bool outline =
+                    x == box.left || x == box.right - 1 || y == box.top || y == box.bottom - 1;
                 const Pixel p = screen.at(x, y);
                 if (outline) {
                     EXPECT_EQ(p, kBlack) << x << "," << y;

@@ -15,7 +15,7 @@
 #include "platform/ui/MessageBox.h"
 
 class NoteWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -12,7 +12,7 @@
 namespace {
 
 class CountingNoteDlg : public CNoteDlg {
-public:
+  public:
     BOOL DestroyWindow() override {
         ++m_nDestroyed;
         return CNoteDlg::DestroyWindow();

@@ -57,7 +57,7 @@ struct PenCase {
 };
 
 class StylusTest : public NoteWindowTest {
-protected:
+  protected:
     void StartWith(int size, int ink) {
         FreshStart();
         MarkNotFirstStart();
@@ -90,9 +90,14 @@ TEST_F(StylusTest, PenLeavesExactlyTheStrokeInTheStoredSizeAndInk) {
     using S = uitest::Stylus;
     const std::vector<PenCase> cases = {
         {"size 1 tap", 1, {{S::Down, 10, 10}, {S::Up, 10, 10}}, {{10, 10}}},
-        {"size 1 stroke", 1, {{S::Down, 10, 10}, {S::Move, 20, 10}, {S::Up, 20, 10}},
+        {"size 1 stroke",
+         1,
+         {{S::Down, 10, 10}, {S::Move, 20, 10}, {S::Up, 20, 10}},
          Row(10, 10, 20)},
-        {"size 2 tap", 2, {{S::Down, 10, 10}, {S::Up, 10, 10}}, {{9, 9}, {10, 9}, {9, 10}, {10, 10}}},
+        {"size 2 tap",
+         2,
+         {{S::Down, 10, 10}, {S::Up, 10, 10}},
+         {{9, 9}, {10, 9}, {9, 10}, {10, 10}}},
         {"size 3 tap", 3, {{S::Down, 10, 10}, {S::Up, 10, 10}}, kPlus},
         {"size 5 tap", 4, {{S::Down, 10, 10}, {S::Up, 10, 10}}, Disc5()},
     };
