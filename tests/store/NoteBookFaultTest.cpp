@@ -22,14 +22,6 @@ std::vector<COLORREF> Markers(std::initializer_list<int> pages) {
 
 class NoteBookFaultTest : public StoreTest {
   protected:
-    std::unique_ptr<OpenBook> Open(int n, int at) {
-        std::vector<int> markers;
-        for (int i = 0; i < n; ++i) markers.push_back(i);
-        StorePages(markers, kW, kH);
-        auto page = std::make_unique<OpenBook>(kW, kH);
-        EXPECT_EQ(page->PageAt(at), Marker(at));
-        return page;
-    }
     // The pages a new start on the same folder finds, first to last.
     std::vector<COLORREF> Restart() { return OpenBook(kW, kH).Pages(); }
 };

@@ -33,18 +33,7 @@ std::vector<int> FileMarkers(int count, const std::u16string& folder = kFolder) 
     return out;
 }
 
-class NoteBookTest : public StoreTest {
-  protected:
-    // The stored pages 0 .. n - 1, marked 0 .. n - 1, opened at page `at` as the window would.
-    std::unique_ptr<OpenBook> Open(int n, int at) {
-        std::vector<int> markers;
-        for (int i = 0; i < n; ++i) markers.push_back(i);
-        StorePages(markers, kW, kH);
-        auto page = std::make_unique<OpenBook>(kW, kH);
-        EXPECT_EQ(page->PageAt(at), Marker(at));
-        return page;
-    }
-};
+class NoteBookTest : public StoreTest {};
 
 TEST_F(NoteBookTest, FirstStartHasNothingStoredAndWritesNothingUnchanged) {
     {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,17 @@ class StoreTest : public testing::Test {
         for (std::size_t i = 0; i < markers.size(); ++i)
             WriteDeviceFile(PagePath(int(i), folder), MarkedPage(markers[i], width, height));
         WriteDeviceFile(IndexPath(folder), LongBytes(int(markers.size())));
+    }
+
+    // The stored pages 0 .. n - 1 of the test size, marked 0 .. n - 1, opened at page `at` as the
+    // window would.
+    std::unique_ptr<OpenBook> Open(int n, int at) {
+        std::vector<int> markers;
+        for (int i = 0; i < n; ++i) markers.push_back(i);
+        StorePages(markers, kTestWidth, kTestHeight);
+        auto page = std::make_unique<OpenBook>(kTestWidth, kTestHeight);
+        EXPECT_EQ(page->PageAt(at), Marker(at));
+        return page;
     }
 
     // Every file of a folder with its bytes.
