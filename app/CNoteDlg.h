@@ -28,7 +28,6 @@ class CNoteDlg : public CDialog {
     // For tests and the application object: what the window shows and holds.
     CNoteBook* GetBook() { return m_pBook.get(); }
     CInkCanvas* GetCanvas() { return m_pCanvas; }
-    CInkPens* GetPens() { return m_pPens.get(); }
     CPaper* GetPaper() { return m_pPaper.get(); }
     int GetTool() const { return m_nTool; }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
@@ -89,5 +88,4 @@ class CNoteDlg : public CDialog {
     std::unique_ptr<CInkPens> m_pPens;
     CPoint m_ptLast;
     bool m_bPenDown = false;
-    int m_nNote = 3;
 };

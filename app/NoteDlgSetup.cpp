@@ -37,10 +37,10 @@ BOOL CNoteDlg::OnInitDialog() {
     m_strSavePath = settings.ReadSavePath();
     Folder::Create(m_strSavePath);
 
-    m_nNote = settings.ReadNote();
+    // The paper keeps the note colour and the opacity it was tinted with.
     {
         CDC* pDC = GetDC();
-        m_pPaper->CapturePaper(pDC, m_nNote, settings.ReadOpacity());
+        m_pPaper->CapturePaper(pDC, settings.ReadNote(), settings.ReadOpacity());
         ReleaseDC(pDC);
     }
 
