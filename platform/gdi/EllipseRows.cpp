@@ -55,12 +55,4 @@ EllipseRows::EllipseRows(i64 w, i64 h, i64 rowLo, i64 rowHi) : m_width(w), m_hei
     }
 }
 
-i64 EllipseRows::inset(i64 row) const {
-    if (row < 0 || row >= m_height) return m_width;
-    const i64 lower = row < m_height / 2 ? m_height - 1 - row : row;
-    const i64 at = lower - m_lo;
-    if (at < 0 || at >= i64(m_insets.size())) return m_width;
-    return m_insets[std::size_t(at)];
-}
-
 }  // namespace raster

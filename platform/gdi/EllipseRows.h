@@ -1,9 +1,8 @@
 // The rows of an elliptic region, from the integer midpoint walk that the outline shares.
 #pragma once
 
-#include <vector>
-
 #include "platform/gdi/Arith.h"
+#include "platform/gdi/Insets.h"
 
 namespace raster {
 
@@ -12,13 +11,20 @@ namespace raster {
 class EllipseRows {
   public:
     EllipseRows(i64 w, i64 h, i64 rowLo, i64 rowHi);
-    i64 inset(i64 row) const;
+    // Inline: fills and pens ask once a row.
+    i64 inset(i64 row) const {
+        if (row < 0 || row >= m_height) return m_width;
+        const i64 lower = row < m_height / 2 ? m_height - 1 - row : row;
+        const i64 at = lower - m_lo;
+        if (at < 0 || at >= i64(m_insets.size())) return m_width;
+        return m_insets[std::size_t(at)];
+    }
 
   private:
     i64 m_width;
     i64 m_height;
     i64 m_lo = 0;  // first stored row of the lower half
-    std::vector<i64> m_insets;
+    Insets m_insets;
 };
 
 }  // namespace raster

@@ -3,6 +3,8 @@
 // shapes are rasterised in their own coordinates so that clipping never moves a pixel.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/gdi/Arith.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Surface.h"
@@ -19,25 +21,42 @@ void CopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx,
 void KeyCopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx, int sy,
                  Pixel key);
 
-// The part of [x0, x1) on row y that lies inside clip.
-void Span(Surface& s, const CRect& clip, i64 y, i64 x0, i64 x1, Pixel p);
+// n pixels from d on. The rows of pens and dots are a few pixels long: two runs of four that
+// overlap cover four to eight pixels without a loop whose length the branch predictor must guess.
+inline void FillRun(Pixel* d, i64 n, Pixel p) {
+    if (n >= 4 && n <= 8) {
+        std::fill_n(d, 4, p);
+        std::fill_n(d + n - 4, 4, p);
+        return;
+    }
+    std::fill_n(d, n, p);
+}
+
+// The part of [x0, x1) on row y that lies inside clip. Inline, since pens and dots call it once
+// a row for rows of a few pixels.
+inline void Span(Surface& s, CRect clip, i64 y, i64 x0, i64 x1, Pixel p) {
+    if (y < clip.top || y >= clip.bottom) return;
+    const i64 l = std::max<i64>(x0, clip.left);
+    const i64 r = std::min<i64>(x1, clip.right);
+    if (l < r) FillRun(s.row(int(y)) + l, r - l, p);
+}
 // The box [l, r) x [t, b) cut to clip.
-void Box(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, Pixel p);
+void Box(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, Pixel p);
 
 // A one-pixel line from (x0, y0) to (x1, y1), the end point left out.
-void ThinLine(Surface& s, const CRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, Pixel p);
+void ThinLine(Surface& s, CRect clip, i64 x0, i64 y0, i64 x1, i64 y1, Pixel p);
 
 // The elliptic region of the box [l, l + w) x [t, t + h).
-void EllipseFill(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixel p);
+void EllipseFill(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p);
 
 // The outline of the w x h ellipse in the box at (l, t): the closed path through its midpoint
 // points, one pixel wide or stroked with a wide pen.
-void EllipseOutline(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixel p);
-void EllipseOutline(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, const WidePen& pen);
+void EllipseOutline(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p);
+void EllipseOutline(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, const WidePen& pen);
 
 // The frame of the box [l, r) x [t, b): the closed path through its corner pixels, one pixel
 // wide or stroked with a wide pen (centred on the path, round at the corners).
-void Frame(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, Pixel p);
-void Frame(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, const WidePen& pen);
+void Frame(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, Pixel p);
+void Frame(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, const WidePen& pen);
 
 }  // namespace raster

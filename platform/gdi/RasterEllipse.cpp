@@ -54,9 +54,14 @@ struct Placement {
     Point mirrorXY(Point q) const { return mirrorY(mirrorX(q)); }
 };
 
+void Plot(Surface& s, CRect clip, Point q, Pixel p) {
+    if (q.x >= clip.left && q.x < clip.right && q.y >= clip.top && q.y < clip.bottom)
+        s.row(int(q.y))[q.x] = p;
+}
+
 }  // namespace
 
-void EllipseFill(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
+void EllipseFill(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
     const i64 top = std::max<i64>(t, clip.top);
     const i64 bottom = std::min<i64>(t + h, clip.bottom);
     if (top >= bottom) return;
@@ -67,17 +72,17 @@ void EllipseFill(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixe
     }
 }
 
-void EllipseOutline(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
+void EllipseOutline(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
     // Consecutive points are adjacent, so the one-pixel path is just its points.
     const Placement box{l, t, w, h};
     EllipseQuadrant(w, h, [&](i64 px, i64 py) {
         const Point q = box.at(px, py);
         for (const Point& m : {q, box.mirrorX(q), box.mirrorY(q), box.mirrorXY(q)})
-            Span(s, clip, m.y, m.x, m.x + 1, p);
+            Plot(s, clip, m, p);
     });
 }
 
-void EllipseOutline(Surface& s, const CRect& clip, i64 l, i64 t, i64 w, i64 h, const WidePen& pen) {
+void EllipseOutline(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, const WidePen& pen) {
     // The path runs through the first quadrant from the right middle to the top, on through the
     // mirrored quadrants anticlockwise on screen; every point gets the pen's disc and every step
     // a body in the direction the path walks it (a body is not symmetric in its ends).

@@ -16,6 +16,12 @@ void FillRect(Surface& s, const CRect& rect, Pixel p) {
 void CopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx, int sy) {
     const std::size_t bytes = std::size_t(dst.Width()) * sizeof(Pixel);
     const int rows = dst.Height();
+    // Whole rows of two surfaces of one width are one block of memory (rows have no padding), so
+    // one move copies them, overlapping or not.
+    if (dst.Width() == dstSurface.width() && src.width() == dstSurface.width()) {
+        std::memmove(dstSurface.row(dst.top), src.row(sy), bytes * std::size_t(rows));
+        return;
+    }
     // Within one surface, walk the rows away from the overlap; memmove handles it inside a row.
     const bool upwards = &dstSurface == &src && dst.top > sy;
     for (int i = 0; i < rows; ++i) {
@@ -26,7 +32,10 @@ void CopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx,
 
 namespace {
 
-void KeyCopyRow(Pixel* __restrict d, const Pixel* __restrict s, int n, Pixel key) {
+// AVX2 where the processor has it: the select is bound by its loads and stores.
+__attribute__((target_clones("avx2", "default"))) void KeyCopyRow(Pixel* __restrict d,
+                                                                  const Pixel* __restrict s, int n,
+                                                                  Pixel key) {
     // Branch-free select, so that compilers turn it into compare-and-blend vectors.
     for (int i = 0; i < n; ++i) {
         const Pixel keep = Pixel(0) - Pixel(s[i] == key);
@@ -51,16 +60,7 @@ void KeyCopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int 
         KeyCopyRow(dstSurface.row(dst.top + r) + dst.left, src.row(sy + r) + sx, width, key);
 }
 
-void Span(Surface& s, const CRect& clip, i64 y, i64 x0, i64 x1, Pixel p) {
-    if (y < clip.top || y >= clip.bottom) return;
-    const i64 l = std::max<i64>(x0, clip.left);
-    const i64 r = std::min<i64>(x1, clip.right);
-    if (l >= r) return;
-    Pixel* row = s.row(int(y));
-    std::fill(row + l, row + r, p);
-}
-
-void Box(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, Pixel p) {
+void Box(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, Pixel p) {
     const CRect cut{int(std::max<i64>(l, clip.left)), int(std::max<i64>(t, clip.top)),
                     int(std::min<i64>(r, clip.right)), int(std::min<i64>(b, clip.bottom))};
     if (!cut.IsRectEmpty()) FillRect(s, cut, p);

@@ -12,7 +12,7 @@ struct Corner {
 
 }  // namespace
 
-void Frame(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, Pixel p) {
+void Frame(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, Pixel p) {
     // From the bottom-right corner anticlockwise on screen; a path of one-pixel lines leaves out
     // each end point, which the next line starts on.
     const Corner corners[4] = {{r - 1, b - 1}, {l, b - 1}, {l, t}, {r - 1, t}};
@@ -23,7 +23,7 @@ void Frame(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, Pixel p) {
     }
 }
 
-void Frame(Surface& s, const CRect& clip, i64 l, i64 t, i64 r, i64 b, const WidePen& pen) {
+void Frame(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, const WidePen& pen) {
     const Corner corners[4] = {{r - 1, b - 1}, {l, b - 1}, {l, t}, {r - 1, t}};
     for (int i = 0; i < 4; ++i) {
         const Corner& a = corners[i];

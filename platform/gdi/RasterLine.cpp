@@ -23,7 +23,7 @@ Range StepRange(i64 start, int step, i64 lo, i64 hi) {
 
 }  // namespace
 
-void ThinLine(Surface& s, const CRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, Pixel p) {
+void ThinLine(Surface& s, CRect clip, i64 x0, i64 y0, i64 x1, i64 y1, Pixel p) {
     const i64 dx = x1 - x0;
     const i64 dy = y1 - y0;
     if (dx == 0 && dy == 0) return;

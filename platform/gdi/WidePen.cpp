@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/gdi/EllipseRows.h"
 #include "platform/gdi/Raster.h"
@@ -23,43 +24,137 @@ i64 RoundHalfUp(double v) {
     return i64(std::floor(v + 0.5));
 }
 
-// Even-odd fill of a small polygon; an edge's x on a scanline is the ceiling of its exact x.
-template <std::size_t N>
-void FillPolygon(Surface& s, const CRect& clip, const std::array<Pt, N>& pts, Pixel p) {
-    i64 top = pts[0].y;
-    i64 bottom = pts[0].y;
-    for (const Pt& q : pts) {
-        top = std::min(top, q.y);
-        bottom = std::max(bottom, q.y);
-    }
-    top = std::max<i64>(top, clip.top);
-    bottom = std::min<i64>(bottom, clip.bottom);
-    for (i64 y = top; y < bottom; ++y) {
-        std::array<i64, N> xs{};
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < N; ++i) {
-            const Pt& a = pts[i];
-            const Pt& b = pts[(i + 1) % N];
-            if (a.y == b.y) continue;
-            const Pt& hi = a.y < b.y ? a : b;
-            const Pt& lo = a.y < b.y ? b : a;
-            if (y < hi.y || y >= lo.y) continue;
-            xs[n++] = i64(hi.x + CeilDiv(i128(y - hi.y) * (lo.x - hi.x), lo.y - hi.y));
+// A side of a polygon walked down the scanlines from `first` on. Its x on scanline y is
+// hi.x + ceil((y - hi.y) * ex / ey), kept as a floor and a remainder in [0, ey), so that the next
+// scanline costs two adds and a compare where the closed form costs a division.
+class Side {
+  public:
+    Side() = default;
+    // hi is the upper end of the side, lo the lower one; hi.y <= first < lo.y.
+    Side(const Pt& hi, const Pt& lo, i64 first) : m_ey(lo.y - hi.y) {
+        const i128 ex = lo.x - hi.x;
+        const i128 step = FloorDiv(ex, m_ey);
+        m_stepFloor = i64(step);
+        m_stepRem = i64(ex - step * m_ey);
+        m_floor = hi.x;
+        m_rem = 0;
+        if (first > hi.y) {  // cut by the clip
+            const i128 offset = i128(first - hi.y) * ex;
+            const i128 whole = FloorDiv(offset, m_ey);
+            m_floor = i64(hi.x + whole);
+            m_rem = i64(offset - whole * m_ey);
         }
-        std::sort(xs.begin(), xs.begin() + n);
-        for (std::size_t i = 0; i + 1 < n; i += 2) Span(s, clip, y, xs[i], xs[i + 1], p);
+    }
+    i64 x() const { return m_floor + (m_rem != 0 ? 1 : 0); }
+    void next() {
+        m_rem += m_stepRem;
+        const bool carry = m_rem >= m_ey;
+        m_rem -= carry ? m_ey : 0;
+        m_floor += m_stepFloor + (carry ? 1 : 0);
+    }
+
+  private:
+    i64 m_ey = 1;  // the side's height, above 0
+    i64 m_floor = 0, m_rem = 0;
+    i64 m_stepFloor = 0, m_stepRem = 0;
+};
+
+// One way round a convex quadrilateral from a topmost corner down to a bottommost one: the sides
+// it passes, walked a scanline at a time (horizontal ones are passed over at once).
+class Chain {
+  public:
+    // From corner `top`, going `turn` corners on at each (1 forwards, 3 backwards), from scanline
+    // y on; y lies above the bottom corner.
+    Chain(const std::array<Pt, 4>& pts, std::size_t top, std::size_t turn, i64 y)
+        : m_pts(pts), m_at(top), m_turn(turn) {
+        Enter(y);
+    }
+    i64 x() const { return m_side.x(); }
+    // On to scanline y, the one after the last, still above the bottom corner.
+    void next(i64 y) {
+        m_side.next();
+        if (y >= lower().y) Enter(y);
+    }
+
+  private:
+    const Pt& lower() const { return m_pts[(m_at + m_turn) % 4]; }
+    void Enter(i64 y) {
+        while (y >= lower().y) m_at = (m_at + m_turn) % 4;
+        m_side = Side(m_pts[m_at], lower(), y);
+    }
+
+    const std::array<Pt, 4>& m_pts;
+    std::size_t m_at;
+    std::size_t m_turn;
+    Side m_side;
+};
+
+// The parallelogram a, b, c, d (b - a == c - d), the body of a wide line, filled as the desktop
+// fills polygons: on each scanline from its top to its bottom (excluded), the pixels from one
+// crossing of its outline to the next (excluded), each the ceiling of the exact x. It is convex:
+// a scanline crosses it twice, once on each way round from its top corner to its bottom one. A
+// flat one has no inside: even-odd crosses all its sides at one x.
+void FillParallelogram(Surface& s, CRect clip, const std::array<Pt, 4>& pts, Pixel p) {
+    std::size_t topCorner = 0;
+    i64 bottom = pts[0].y;
+    i128 area2 = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Pt& a = pts[i];
+        const Pt& b = pts[(i + 1) % 4];
+        if (a.y < pts[topCorner].y) topCorner = i;
+        bottom = std::max(bottom, a.y);
+        area2 += i128(a.x) * b.y - i128(b.x) * a.y;
+    }
+    const i64 top = std::max<i64>(pts[topCorner].y, clip.top);
+    bottom = std::min<i64>(bottom, clip.bottom);
+    if (top >= bottom || area2 == 0) return;
+
+    Chain one(pts, topCorner, 1, top);
+    Chain other(pts, topCorner, 3, top);
+    for (i64 y = top;;) {
+        const i64 a = one.x();
+        const i64 b = other.x();
+        Span(s, clip, y, std::min(a, b), std::max(a, b), p);
+        if (++y == bottom) return;
+        one.next(y);
+        other.next(y);
     }
 }
 
 }  // namespace
 
-WidePen::WidePen(int width, Pixel p) : m_width(width), m_pixel(p) {
+namespace {
+
+// The insets of the disc of a pen of this width, one per row.
+Insets DiscInsets(int width) {
     const EllipseRows rows(width, width, 0, width);
-    m_discInsets.resize(std::size_t(width));
-    for (int i = 0; i < width; ++i) m_discInsets[std::size_t(i)] = rows.inset(i);
+    Insets insets;
+    insets.assign(std::size_t(width), 0);
+    for (int i = 0; i < width; ++i) insets[std::size_t(i)] = rows.inset(i);
+    return insets;
 }
 
-void WidePen::Disc(Surface& s, const CRect& clip, i64 x, i64 y) const {
+// A pen is made for every line drawn, so the discs of the widths that strokes use are worked out
+// once.
+constexpr int kTabledWidth = 16;
+
+const Insets& TabledDiscInsets(int width) {
+    static const std::array<Insets, kTabledWidth + 1> table = [] {
+        std::array<Insets, kTabledWidth + 1> discs;
+        for (int w = 0; w <= kTabledWidth; ++w) discs[std::size_t(w)] = DiscInsets(w);
+        return discs;
+    }();
+    return table[std::size_t(width)];
+}
+
+}  // namespace
+
+WidePen::WidePen(int width, Pixel p)
+    : m_width(width),
+      m_pixel(p),
+      m_discInsets(width <= kTabledWidth ? TabledDiscInsets(width) : DiscInsets(width)) {}
+
+void WidePen::Disc(Surface& s, CRect clip, i64 x, i64 y) const {
     const i64 l = x - m_width / 2;
     const i64 t = y - m_width / 2;
     const i64 top = std::max<i64>(t, clip.top);
@@ -71,7 +166,7 @@ void WidePen::Disc(Surface& s, const CRect& clip, i64 x, i64 y) const {
     }
 }
 
-void WidePen::Body(Surface& s, const CRect& clip, i64 x0, i64 y0, i64 x1, i64 y1) const {
+void WidePen::Body(Surface& s, CRect clip, i64 x0, i64 y0, i64 x1, i64 y1) const {
     const i64 dx = x1 - x0;
     const i64 dy = y1 - y0;
     const i64 half = m_width / 2;
@@ -100,10 +195,10 @@ void WidePen::Body(Surface& s, const CRect& clip, i64 x0, i64 y0, i64 x1, i64 y1
     }
     const std::array<Pt, 4> corners{Pt{x0 - narrow.x, y0 + narrow.y}, Pt{x0 + wide.x, y0 - wide.y},
                                     Pt{x1 + wide.x, y1 - wide.y}, Pt{x1 - narrow.x, y1 + narrow.y}};
-    FillPolygon(s, clip, corners, m_pixel);
+    FillParallelogram(s, clip, corners, m_pixel);
 }
 
-void WidePen::Line(Surface& s, const CRect& clip, i64 x0, i64 y0, i64 x1, i64 y1) const {
+void WidePen::Line(Surface& s, CRect clip, i64 x0, i64 y0, i64 x1, i64 y1) const {
     Disc(s, clip, x0, y0);
     if (x0 == x1 && y0 == y1) return;
     Disc(s, clip, x1, y1);
