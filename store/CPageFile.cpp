@@ -65,8 +65,14 @@ void CPageFile::WriteHeader(CSafeFile& file, int rows, int columns) {
 }
 
 void CPageFile::WritePixels(CSafeFile& file, CDC* pInkDC, const BITMAP& inkInfo) {
-    Dib24 picture(inkInfo.bmWidth, inkInfo.bmHeight);
-    picture.CopyFromSurface(0, 0, picture.width(), picture.height(), *pInkDC->GetSurface(), 0, 0);
+    // The whole picture in one write: the file system takes one large write faster than many.
+    const Surface& ink = *pInkDC->GetSurface();
+    // Every byte is converted before it is written, unless the surface falls short of its
+    // description: there the bytes stay black, as they always were.
+    const bool covered = ink.width() >= inkInfo.bmWidth && ink.height() >= inkInfo.bmHeight;
+    Dib24 picture = covered ? Dib24::ForOverwrite(inkInfo.bmWidth, inkInfo.bmHeight)
+                            : Dib24(inkInfo.bmWidth, inkInfo.bmHeight);
+    picture.CopyFromSurface(0, 0, picture.width(), picture.height(), ink, 0, 0);
     file.Write(picture.bits(), unsigned(picture.size()));
 }
 
@@ -115,7 +121,8 @@ CPageFile::Result CPageFile::ReadPageFile(Source& file, CDC* pInkDC, const BITMA
 
     std::unique_ptr<Dib24> picture;
     try {
-        picture = std::make_unique<Dib24>(pictureWidth, pictureHeight);
+        // Read whole before any byte of it is looked at, or refused: it needs no zeroing.
+        picture = std::make_unique<Dib24>(Dib24::ForOverwrite(pictureWidth, pictureHeight));
         if (file.Read(picture->bits(), unsigned(bytes)) < bytes) return Result::damaged;
         if (turned) QuarterTurn(picture->bits(), R, C);
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,9 @@
 // 24-bit bottom-up pictures and their copies to and from 32-bit surfaces.
 #include "platform/gdi/Dib24.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/gdi/BlockClip.h"
@@ -16,43 +18,78 @@ std::size_t ByteCount(int width, int height) {
     return std::size_t(bytes);
 }
 
+// The row converters move four pixels, twelve bytes, as one 64-bit and one 32-bit word: a page
+// turn converts every pixel twice, and byte at a time that cost more than the file system's work.
+// The words are laid out in memory least significant byte first.
+static_assert(std::endian::native == std::endian::little);
+
+void PackRow(BYTE* out, const Pixel* in, int n) {
+    int u = 0;
+    for (; u + 4 <= n; u += 4, out += 12) {
+        const std::uint64_t a = in[u] & 0xFFFFFFu;
+        const std::uint64_t b = in[u + 1] & 0xFFFFFFu;
+        const std::uint64_t c = in[u + 2] & 0xFFFFFFu;
+        const std::uint64_t d = in[u + 3] & 0xFFFFFFu;
+        const std::uint64_t low = a | (b << 24) | (c << 48);
+        const std::uint32_t high = std::uint32_t(c >> 16) | std::uint32_t(d << 8);
+        std::memcpy(out, &low, 8);
+        std::memcpy(out + 8, &high, 4);
+    }
+    for (; u < n; ++u, out += 3) {
+        const Pixel p = in[u];
+        out[0] = BYTE(p);
+        out[1] = BYTE(p >> 8);
+        out[2] = BYTE(p >> 16);
+    }
+}
+
+void UnpackRow(Pixel* out, const BYTE* in, int n) {
+    constexpr Pixel kOpaque = 0xFF000000u;
+    int u = 0;
+    for (; u + 4 <= n; u += 4, in += 12) {
+        std::uint64_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, in, 8);
+        std::memcpy(&high, in + 8, 4);
+        out[u] = kOpaque | Pixel(low & 0xFFFFFFu);
+        out[u + 1] = kOpaque | Pixel((low >> 24) & 0xFFFFFFu);
+        out[u + 2] = kOpaque | Pixel(low >> 48) | ((high & 0xFFu) << 16);
+        out[u + 3] = kOpaque | (high >> 8);
+    }
+    for (; u < n; ++u, in += 3)
+        out[u] = kOpaque | (Pixel(in[2]) << 16) | (Pixel(in[1]) << 8) | in[0];
+}
+
 }  // namespace
 
-Dib24::Dib24(int width, int height) : m_bits(ByteCount(width, height), 0) {
+Dib24::Dib24(int width, int height) : Dib24(width, height, Fill::zero) {}
+
+Dib24 Dib24::ForOverwrite(int width, int height) {
+    return Dib24(width, height, Fill::none);
+}
+
+Dib24::Dib24(int width, int height, Fill fill) : m_size(ByteCount(width, height)) {
+    m_bits = fill == Fill::zero ? std::make_unique<BYTE[]>(m_size)
+                                : std::make_unique_for_overwrite<BYTE[]>(m_size);
     m_header.biWidth = width;
     m_header.biHeight = height;
-    m_header.biSizeImage = DWORD(m_bits.size());
+    m_header.biSizeImage = DWORD(m_size);
 }
 
 void Dib24::CopyFromSurface(int dx, int dy, int cx, int cy, const Surface& src, int x, int y) {
     const BlockClip c =
         BlockClip::Of(dx, dy, cx, cy, width(), height(), x, y, src.width(), src.height());
     if (c.empty()) return;
-    const int n = c.u1 - c.u0;
-    for (int v = c.v0; v < c.v1; ++v) {
-        const Pixel* in = src.row(y + v) + (x + c.u0);
-        BYTE* out = storedRow(height() - 1 - (dy + v)) + std::size_t(dx + c.u0) * 3;
-        for (int u = 0; u < n; ++u) {
-            const Pixel p = in[u];
-            BYTE* o3 = out + std::size_t(u) * 3;
-            o3[0] = BYTE(p);
-            o3[1] = BYTE(p >> 8);
-            o3[2] = BYTE(p >> 16);
-        }
-    }
+    for (int v = c.v0; v < c.v1; ++v)
+        PackRow(storedRow(height() - 1 - (dy + v)) + std::size_t(dx + c.u0) * 3,
+                src.row(y + v) + (x + c.u0), c.u1 - c.u0);
 }
 
 void Dib24::CopyToSurface(Surface& dst, int dx, int dy, int cx, int cy, int x, int y) const {
     const BlockClip c =
         BlockClip::Of(dx, dy, cx, cy, dst.width(), dst.height(), x, y, width(), height());
     if (c.empty()) return;
-    const int n = c.u1 - c.u0;
-    for (int v = c.v0; v < c.v1; ++v) {
-        const BYTE* in = storedRow(height() - 1 - (y + v)) + std::size_t(x + c.u0) * 3;
-        Pixel* out = dst.row(dy + v) + (dx + c.u0);
-        for (int u = 0; u < n; ++u) {
-            const BYTE* i3 = in + std::size_t(u) * 3;
-            out[u] = 0xFF000000u | (Pixel(i3[2]) << 16) | (Pixel(i3[1]) << 8) | i3[0];
-        }
-    }
+    for (int v = c.v0; v < c.v1; ++v)
+        UnpackRow(dst.row(dy + v) + (dx + c.u0),
+                  storedRow(height() - 1 - (y + v)) + std::size_t(x + c.u0) * 3, c.u1 - c.u0);
 }

@@ -55,14 +55,18 @@ TEST(Dib24Test, CopyFromSurfaceStoresTheTopRowLastInBlueGreenRedOrder) {
 }
 
 TEST(Dib24Test, RoundTripKeepsEveryColourIncludingTheKey) {
-    Surface src(7, 5);
-    FillDistinct(src);
-    src.row(1)[3] = kKeyPixel;
-    Dib24 dib(7, 5);
-    dib.CopyFromSurface(0, 0, 7, 5, src, 0, 0);
-    Surface back(7, 5);
-    dib.CopyToSurface(back, 0, 0, 7, 5, 0, 0);
-    EXPECT_EQ(PixelsOf(back), PixelsOf(src));
+    // Rows are converted four pixels at a time, then the rest: every width up to two groups and
+    // a remainder, for both a zeroed picture and one left unset.
+    for (int width = 1; width <= 11; ++width) {
+        Surface src(width, 5);
+        FillDistinct(src, Pixel(width) << 20);
+        src.row(1)[width / 2] = kKeyPixel;
+        Dib24 dib = width % 2 ? Dib24(width, 5) : Dib24::ForOverwrite(width, 5);
+        dib.CopyFromSurface(0, 0, width, 5, src, 0, 0);
+        Surface back(width, 5);
+        dib.CopyToSurface(back, 0, 0, width, 5, 0, 0);
+        EXPECT_EQ(PixelsOf(back), PixelsOf(src)) << "width " << width;
+    }
 }
 
 // A block copied between a 6 x 4 surface and a 6 x 4 picture, with top-down coordinates on both,

@@ -83,6 +83,33 @@ TEST_F(PageFileTest, FullPageIs230414BytesWithTopLeftInkInTheLastRow) {
     EXPECT_EQ(rest, blank);
 }
 
+TEST_F(PageFileTest, FullPageBytesFollowTheInkRowForRowAndReadBack) {
+    // Every pixel different, so that a row out of place or a pixel of a converted group out of
+    // order shows.
+    OpenBook page(240, 320);
+    Surface& ink = page.Ink();
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 240; ++x) ink.row(y)[x] = ToPixel(FilePixel(x, y));
+    const Surface written = ink;
+    page.canvas->SetModified(true);
+    ASSERT_TRUE(page.book->SavePage());
+
+    Bytes expected(
+        Bytes{0x62, 0x31, 0x2E, 0x30, 0x30, 0x00, 0x40, 0x01, 0x00, 0x00, 0xF0, 0x00, 0x00, 0x00});
+    for (int y = 319; y >= 0; --y)
+        for (int x = 0; x < 240; ++x) {
+            const COLORREF c = FilePixel(x, y);
+            expected.insert(expected.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+        }
+    EXPECT_EQ(*ReadDeviceFile(PagePath(0)), expected);
+
+    FillInk(page.canvas, kBefore);
+    page.canvas->SetModified(false);
+    page.book->LoadPage(0);
+    EXPECT_EQ(std::memcmp(ink.data(), written.data(), 240 * 320 * sizeof(Pixel)), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(PageFileTest, ReaderGivesBackWhatTheWriterWrote) {
     OpenBook page(6, 4);
     Surface& ink = page.Ink();
