@@ -3,6 +3,7 @@
 #include "canvas/CInkCanvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/MessageBox.h"
 
@@ -137,7 +138,9 @@ void CInkCanvas::Shift(int x0, int y0, int x1, int y1, CDC* target) {
             dc->BitBlt(X, 0, ar, b, m_pInkDC, 0, br, SRCCOPY);
             dc->BitBlt(0, Y, a, br, m_pInkDC, ar, 0, SRCCOPY);
             dc->BitBlt(X, Y, ar, br, m_pInkDC, 0, 0, SRCCOPY);
-            m_pInkDC->BitBlt(0, 0, W, H, dc, 0, 0, SRCCOPY);
+            // The scratch surface now holds the shifted ink: the two surfaces trade pixels, which
+            // costs nothing where copying them back would cost a page.
+            if (Surface* ink = m_pInkDC->GetSurface()) std::swap(*ink, *dc->GetSurface());
         }
     }
     m_bModified = 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gdi/Arith.h"
 #include "platform/gdi/GdiTypes.h"
@@ -25,8 +26,9 @@ void KeyCopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int 
 // overlap cover four to eight pixels without a loop whose length the branch predictor must guess.
 inline void FillRun(Pixel* d, i64 n, Pixel p) {
     if (n >= 4 && n <= 8) {
-        std::fill_n(d, 4, p);
-        std::fill_n(d + n - 4, 4, p);
+        const Pixel four[4] = {p, p, p, p};
+        std::memcpy(d, four, sizeof four);
+        std::memcpy(d + n - 4, four, sizeof four);
         return;
     }
     std::fill_n(d, n, p);
