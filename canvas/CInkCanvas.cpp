@@ -16,8 +16,8 @@ int Wrap(long long v, int n) {
 }
 
 // A composition runs band by band, each band through all its steps before the next, so that the
-// view layer's rows are still in the cache when they are keyed and copied on; bands are disjoint
-// and no step reads outside its own band, so the pixels are those of whole-page steps.
+// view layer's rows are still in the cache when they are copied on to the screen; bands are
+// disjoint and no step reads outside its own band, so the pixels are those of whole-page steps.
 constexpr int kBandBytes = 32 * 1024;
 
 // The paper selected into a temporary memory context compatible with the screen, for as long as
@@ -36,9 +36,13 @@ class PaperContext {
     PaperContext(const PaperContext&) = delete;
     PaperContext& operator=(const PaperContext&) = delete;
 
-    // Plain copy of the paper's rectangle to the same place on the view layer.
-    void CopyTo(CDC* view, int x, int y, int cx, int cy) {
-        if (m_hasPaper) view->BitBlt(x, y, cx, cy, &m_dc, x, y, SRCCOPY);
+    // The view layer's rectangle made anew: the paper's, with the ink over it. Without paper the
+    // view keeps what it had where there is no ink.
+    void ComposeTo(CDC* view, CDC* ink, int x, int y, int cx, int cy) {
+        if (m_hasPaper)
+            view->KeyBltOver(x, y, cx, cy, ink, &m_dc);
+        else
+            view->KeyBlt(x, y, cx, cy, ink, x, y);
     }
 
   private:
@@ -94,8 +98,7 @@ void CInkCanvas::Show(CDC* target) {
     const int band = std::max(1, kBandBytes / std::max(1, m_nWidth * int(sizeof(Pixel))));
     for (int y = 0; y < m_nHeight; y += band) {
         const int rows = std::min(band, m_nHeight - y);
-        paper.CopyTo(m_pViewDC, 0, y, m_nWidth, rows);
-        m_pInkLayer->KeyBlitTo(m_pViewDC, 0, y, m_nWidth, rows);
+        paper.ComposeTo(m_pViewDC, m_pInkDC, 0, y, m_nWidth, rows);
         m_pViewLayer->BlitTo(target, 0, y, m_nWidth, rows);
     }
 }
@@ -103,8 +106,7 @@ void CInkCanvas::Show(CDC* target) {
 void CInkCanvas::ShowRect(CDC* target, int x, int y, int cx, int cy) {
     // Only the rectangle's paper: the view layer stays whole outside it, so a later copy of the
     // view (the page number's removal) never shows bare paper where there is ink.
-    PaperContext(m_hPaper, target).CopyTo(m_pViewDC, x, y, cx, cy);
-    m_pInkLayer->KeyBlitTo(m_pViewDC, x, y, cx, cy);
+    PaperContext(m_hPaper, target).ComposeTo(m_pViewDC, m_pInkDC, x, y, cx, cy);
     m_pViewLayer->BlitTo(target, x, y, cx, cy);
 }
 

@@ -227,6 +227,24 @@ BOOL CDC::KeyBlt(int x, int y, int width, int height, CDC* src, int sx, int sy) 
     return kDone;
 }
 
+BOOL CDC::KeyBltOver(int x, int y, int width, int height, CDC* src, CDC* backdrop) {
+    if (!m_surface || !src || !src->m_surface || !backdrop || !backdrop->m_surface) return kFailed;
+    BlitPlan under;
+    BlitPlan over;
+    const bool both =
+        PlanBlit(*m_surface, x, y, width, height, *backdrop->m_surface, x, y, under) &&
+        PlanBlit(*m_surface, x, y, width, height, *src->m_surface, x, y, over);
+    const bool distinct = src->m_surface != m_surface && backdrop->m_surface != m_surface;
+    if (both && distinct && under.dst == over.dst) {
+        raster::KeyOverRect(*m_surface, under.dst, *src->m_surface, *backdrop->m_surface,
+                            kKeyPixel);
+        return kDone;
+    }
+    // Blocks that the two cover differently, or a source that is this context: the steps in turn.
+    BitBlt(x, y, width, height, backdrop, x, y, SRCCOPY);
+    return KeyBlt(x, y, width, height, src, x, y);
+}
+
 int CDC::DrawText(const std::u16string& text, const CRect& rect, UINT format) {
     if (!m_surface) return 0;
     return TextRenderer::Draw(*m_surface, m_font->logFont(), text, rect, format,

@@ -58,6 +58,10 @@ class CDC {
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int sx, int sy, DWORD rop);
     // As BitBlt, but source pixels equal to the key colour (magenta) leave the target as it was.
     BOOL KeyBlt(int x, int y, int width, int height, CDC* src, int sx, int sy);
+    // BitBlt of the block (x, y, width, height) from backdrop, then KeyBlt of the same block from
+    // src, at the same place on all three: a layer over its background, in one pass where both
+    // cover the block. Fails, drawing nothing, when any of the three has no surface.
+    BOOL KeyBltOver(int x, int y, int width, int height, CDC* src, CDC* backdrop);
     // One line of text in the selected font and the text colour; OPAQUE fills the text's box with
     // the background colour first. Formats: DT_CENTER | DT_TOP | DT_NOCLIP, and
     // DT_LEFT | DT_VCENTER | DT_SINGLELINE (clipped to the rectangle). Returns the text height.

@@ -21,6 +21,10 @@ void CopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx,
 // As CopyRect, but source pixels equal to key leave the target pixel as it was.
 void KeyCopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx, int sy,
                  Pixel key);
+// Callers must clip: rect lies inside all three surfaces, and dst is neither of the others. Each
+// pixel of rect becomes src's, or backdrop's where src's equals key.
+void KeyOverRect(Surface& dst, const CRect& rect, const Surface& src, const Surface& backdrop,
+                 Pixel key);
 
 // n pixels from d on. The rows of pens and dots are a few pixels long: two runs of four that
 // overlap cover four to eight pixels without a loop whose length the branch predictor must guess.

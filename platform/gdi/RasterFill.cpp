@@ -32,14 +32,24 @@ void CopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int sx,
 
 namespace {
 
-// AVX2 where the processor has it: the select is bound by its loads and stores.
+// AVX2 where the processor has it: the selects are bound by their loads and stores. Both are
+// branch-free, so that compilers turn them into compare-and-blend vectors.
 __attribute__((target_clones("avx2", "default"))) void KeyCopyRow(Pixel* __restrict d,
                                                                   const Pixel* __restrict s, int n,
                                                                   Pixel key) {
-    // Branch-free select, so that compilers turn it into compare-and-blend vectors.
     for (int i = 0; i < n; ++i) {
         const Pixel keep = Pixel(0) - Pixel(s[i] == key);
         d[i] = (d[i] & keep) | (s[i] & ~keep);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void KeyOverRow(Pixel* __restrict d,
+                                                                  const Pixel* __restrict s,
+                                                                  const Pixel* __restrict b, int n,
+                                                                  Pixel key) {
+    for (int i = 0; i < n; ++i) {
+        const Pixel under = Pixel(0) - Pixel(s[i] == key);
+        d[i] = (b[i] & under) | (s[i] & ~under);
     }
 }
 
@@ -58,6 +68,13 @@ void KeyCopyRect(Surface& dstSurface, const CRect& dst, const Surface& src, int 
     }
     for (int r = 0; r < rows; ++r)
         KeyCopyRow(dstSurface.row(dst.top + r) + dst.left, src.row(sy + r) + sx, width, key);
+}
+
+void KeyOverRect(Surface& dst, const CRect& rect, const Surface& src, const Surface& backdrop,
+                 Pixel key) {
+    for (int y = rect.top; y < rect.bottom; ++y)
+        KeyOverRow(dst.row(y) + rect.left, src.row(y) + rect.left, backdrop.row(y) + rect.left,
+                   rect.Width(), key);
 }
 
 void Box(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, Pixel p) {

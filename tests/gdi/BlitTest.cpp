@@ -1,5 +1,5 @@
-// Block copies between contexts: clipping to both surfaces, copies within one surface, and the
-// key-colour copy's exact compare.
+// Block copies between contexts: clipping to both surfaces, copies within one surface, the
+// key-colour copy's exact compare, and a layer copied over its background.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -122,6 +122,50 @@ TEST(KeyBltTest, AllKeySourceLeavesTargetAndWhiteSourceWhitensIt) {
         }
 }
 
+// A layer over its background in one call: the pixels of the background's copy followed by the
+// layer's key-colour copy, whether the three cover the block alike (one pass) or not.
+struct OverCase {
+    int srcW, srcH, backW, backH;
+    int x, y, w, h;
+};
+
+class KeyBltOverTest : public ::testing::TestWithParam<OverCase> {};
+
+TEST_P(KeyBltOverTest, EqualsTheBackdropCopiedThenTheLayerKeyed) {
+    const OverCase c = GetParam();
+    Canvas dst(10, 8), src(c.srcW, c.srcH), back(c.backW, c.backH);
+    FillDistinct(dst.surface(), 0x80000);
+    FillDistinct(src.surface(), 0x100);
+    FillDistinct(back.surface(), 0x40000);
+    for (int y = 0; y < c.srcH; ++y)
+        for (int x = y % 3; x < c.srcW; x += 3) src.surface().row(y)[x] = kKeyPixel;
+    std::vector<Pixel> want = Expected(PixelsOf(dst.surface()), 10, 8, PixelsOf(back.surface()),
+                                       c.backW, c.backH, c.x, c.y, c.w, c.h, c.x, c.y, false);
+    want = Expected(want, 10, 8, PixelsOf(src.surface()), c.srcW, c.srcH, c.x, c.y, c.w, c.h, c.x,
+                    c.y, true);
+    ASSERT_TRUE(dst.dc.KeyBltOver(c.x, c.y, c.w, c.h, &src.dc, &back.dc));
+    EXPECT_EQ(PixelsOf(dst.surface()), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, KeyBltOverTest,
+    ::testing::Values(OverCase{10, 8, 10, 8, 0, 0, 10, 8}, OverCase{10, 8, 10, 8, 2, 3, 5, 4},
+                      OverCase{10, 8, 10, 8, -3, -2, 10, 8}, OverCase{10, 8, 10, 8, 4, 4, 20, 20},
+                      OverCase{10, 8, 10, 8, 0, 0, -3, 4}, OverCase{7, 5, 10, 8, 0, 0, 10, 8},
+                      OverCase{10, 8, 6, 9, 1, 1, 9, 7}, OverCase{3, 3, 3, 3, 5, 5, 4, 4},
+                      OverCase{10, 8, 10, 8, 2147483600, 0, 100, 3}));
+
+TEST(KeyBltOverTest, ABackdropThatIsTheTargetLeavesTheKeyCopyAlone) {
+    Canvas dst(10, 8), src(10, 8);
+    FillDistinct(dst.surface(), 0x80000);
+    FillDistinct(src.surface(), 0x100);
+    for (int x = 0; x < 10; x += 2) src.surface().row(3)[x] = kKeyPixel;
+    const std::vector<Pixel> want = Expected(
+        PixelsOf(dst.surface()), 10, 8, PixelsOf(src.surface()), 10, 8, 1, 2, 7, 5, 1, 2, true);
+    ASSERT_TRUE(dst.dc.KeyBltOver(1, 2, 7, 5, &src.dc, &dst.dc));
+    EXPECT_EQ(PixelsOf(dst.surface()), want);
+}
+
 TEST(BitBltTest, RefusesMissingSourcesAndOtherOperations) {
     Canvas a(4, 4), b(4, 4);
     CDC empty;
@@ -130,4 +174,9 @@ TEST(BitBltTest, RefusesMissingSourcesAndOtherOperations) {
     EXPECT_FALSE(empty.BitBlt(0, 0, 4, 4, &a.dc, 0, 0, SRCCOPY));
     EXPECT_FALSE(a.dc.BitBlt(0, 0, 4, 4, &b.dc, 0, 0, PATCOPY));
     EXPECT_FALSE(a.dc.KeyBlt(0, 0, 4, 4, &empty, 0, 0));
+    FillDistinct(a.surface());
+    const std::vector<Pixel> before = PixelsOf(a.surface());
+    EXPECT_FALSE(a.dc.KeyBltOver(0, 0, 4, 4, &b.dc, &empty));
+    EXPECT_FALSE(a.dc.KeyBltOver(0, 0, 4, 4, nullptr, &b.dc));
+    EXPECT_EQ(PixelsOf(a.surface()), before);
 }
