@@ -160,10 +160,14 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     const int width = nullPen ? 1 : PenWidth(*m_pen);
     if (width > kMaxWalk) return kFailed;
 
-    if (!m_brush->isNull()) raster::EllipseFill(s, clip, l, t, w, h, fill);
-    if (nullPen && m_brush->isNull()) return kDone;
     // Without a pen the brush covers the outline too; a one-pixel pen paints over the fill.
     const Pixel ink = nullPen ? fill : ToPixel(m_pen->color());
+    if (!m_brush->isNull() && width == 1 && ink == fill) {
+        raster::EllipseRegion(s, clip, l, t, w, h, fill);
+        return kDone;
+    }
+    if (!m_brush->isNull()) raster::EllipseFill(s, clip, l, t, w, h, fill);
+    if (nullPen && m_brush->isNull()) return kDone;
     if (width == 1)
         raster::EllipseOutline(s, clip, l, t, w, h, ink);
     else

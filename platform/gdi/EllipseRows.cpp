@@ -3,6 +3,7 @@
 #include "platform/gdi/EllipseRows.h"
 
 #include <algorithm>
+#include <array>
 
 namespace raster {
 
@@ -53,6 +54,20 @@ EllipseRows::EllipseRows(i64 w, i64 h, i64 rowLo, i64 rowHi) : m_width(w), m_hei
             record();
         }
     }
+}
+
+const Insets& CircleInsets(i64 d) {
+    static const std::array<Insets, kTabledCircle + 1> table = [] {
+        std::array<Insets, kTabledCircle + 1> circles;
+        for (i64 w = 0; w <= kTabledCircle; ++w) {
+            const EllipseRows rows(w, w, 0, w);
+            Insets& insets = circles[std::size_t(w)];
+            insets.assign(std::size_t(w), 0);
+            for (i64 i = 0; i < w; ++i) insets[std::size_t(i)] = rows.inset(i);
+        }
+        return circles;
+    }();
+    return table[std::size_t(d)];
 }
 
 }  // namespace raster

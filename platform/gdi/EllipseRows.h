@@ -27,4 +27,11 @@ class EllipseRows {
     Insets m_insets;
 };
 
+// Circles up to this width are the discs of the pens that strokes use and the dots they end
+// with, drawn at every stylus move: their rows are worked out once.
+constexpr i64 kTabledCircle = 16;
+
+// The insets of every row of the d x d circle, for d from 0 to kTabledCircle.
+const Insets& CircleInsets(i64 d);
+
 }  // namespace raster

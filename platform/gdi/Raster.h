@@ -38,14 +38,19 @@ inline void FillRun(Pixel* d, i64 n, Pixel p) {
     std::fill_n(d, n, p);
 }
 
+// The part of [x0, x1) of a row of the surface that lies inside clip's columns.
+inline void RowSpan(Pixel* row, CRect clip, i64 x0, i64 x1, Pixel p) {
+    const i64 l = std::max<i64>(x0, clip.left);
+    const i64 r = std::min<i64>(x1, clip.right);
+    if (l < r) FillRun(row + l, r - l, p);
+}
+
 // The part of [x0, x1) on row y that lies inside clip. Inline, since pens and dots call it once
 // a row for rows of a few pixels.
 inline void Span(Surface& s, CRect clip, i64 y, i64 x0, i64 x1, Pixel p) {
-    if (y < clip.top || y >= clip.bottom) return;
-    const i64 l = std::max<i64>(x0, clip.left);
-    const i64 r = std::min<i64>(x1, clip.right);
-    if (l < r) FillRun(s.row(int(y)) + l, r - l, p);
+    if (y >= clip.top && y < clip.bottom) RowSpan(s.row(int(y)), clip, x0, x1, p);
 }
+
 // The box [l, r) x [t, b) cut to clip.
 void Box(Surface& s, CRect clip, i64 l, i64 t, i64 r, i64 b, Pixel p);
 
@@ -54,6 +59,10 @@ void ThinLine(Surface& s, CRect clip, i64 x0, i64 y0, i64 x1, i64 y1, Pixel p);
 
 // The elliptic region of the box [l, l + w) x [t, t + h).
 void EllipseFill(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p);
+
+// The elliptic region and its one-pixel outline in one colour: the pixels of EllipseFill and then
+// EllipseOutline.
+void EllipseRegion(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p);
 
 // The outline of the w x h ellipse in the box at (l, t): the closed path through its midpoint
 // points, one pixel wide or stroked with a wide pen.

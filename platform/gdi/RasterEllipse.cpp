@@ -1,7 +1,10 @@
 // Ellipses: the fill from its rows, and the outline, one pixel wide or stroked, from the same walk.
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "platform/gdi/EllipseRows.h"
 #include "platform/gdi/Raster.h"
@@ -65,10 +68,68 @@ void EllipseFill(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
     const i64 top = std::max<i64>(t, clip.top);
     const i64 bottom = std::min<i64>(t + h, clip.bottom);
     if (top >= bottom) return;
+    if (w == h && w <= kTabledCircle) {
+        const Insets& insets = CircleInsets(w);
+        for (i64 y = top; y < bottom; ++y) {
+            const i64 inset = insets[std::size_t(y - t)];
+            Span(s, clip, y, l + inset, l + w - inset, p);
+        }
+        return;
+    }
     const EllipseRows rows(w, h, top - t, bottom - t);
     for (i64 y = top; y < bottom; ++y) {
         const i64 inset = rows.inset(y - t);
         Span(s, clip, y, l + inset, l + w - inset, p);
+    }
+}
+
+namespace {
+
+// The pixels of a small circle's fill and outline, one run [left, right) from the box's left per
+// row (the property tests check that each row is one run), worked out by drawing both: the ends
+// of pen strokes are such dots.
+using CircleRuns = std::array<std::pair<i64, i64>, kTabledCircle>;
+
+CircleRuns MakeCircleRuns(i64 d) {
+    CircleRuns runs{};
+    Surface box{int(d), int(d)};  // white
+    const CRect all{0, 0, int(d), int(d)};
+    constexpr Pixel kSet = 0xFF000000u;
+    EllipseFill(box, all, 0, 0, d, d, kSet);
+    EllipseOutline(box, all, 0, 0, d, d, kSet);
+    for (int y = 0; y < d; ++y) {
+        const Pixel* row = box.row(y);
+        const Pixel* first = std::find(row, row + d, kSet);
+        const Pixel* last =
+            std::find(std::reverse_iterator(row + d), std::reverse_iterator(first), kSet).base();
+        runs[std::size_t(y)] = {first - row, last - row};
+    }
+    return runs;
+}
+
+const CircleRuns& TabledCircleRuns(i64 d) {
+    static const std::array<CircleRuns, kTabledCircle + 1> table = [] {
+        std::array<CircleRuns, kTabledCircle + 1> circles;
+        for (i64 d = 0; d <= kTabledCircle; ++d) circles[std::size_t(d)] = MakeCircleRuns(d);
+        return circles;
+    }();
+    return table[std::size_t(d)];
+}
+
+}  // namespace
+
+void EllipseRegion(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
+    if (w != h || w > kTabledCircle) {
+        EllipseFill(s, clip, l, t, w, h, p);
+        EllipseOutline(s, clip, l, t, w, h, p);
+        return;
+    }
+    const CircleRuns& runs = TabledCircleRuns(w);
+    const i64 top = std::max<i64>(t, clip.top);
+    const i64 bottom = std::min<i64>(t + h, clip.bottom);
+    for (i64 y = top; y < bottom; ++y) {
+        const auto [from, to] = runs[std::size_t(y - t)];
+        RowSpan(s.row(int(y)), clip, l + from, l + to, p);
     }
 }
 

@@ -73,7 +73,7 @@ class Chain {
     // On to scanline y, the one after the last, still above the bottom corner.
     void next(i64 y) {
         m_side.next();
-        if (y >= lower().y) Enter(y);
+        if (y >= m_sideEnd) Enter(y);
     }
 
   private:
@@ -81,12 +81,14 @@ class Chain {
     void Enter(i64 y) {
         while (y >= lower().y) m_at = (m_at + m_turn) % 4;
         m_side = Side(m_pts[m_at], lower(), y);
+        m_sideEnd = lower().y;
     }
 
     const std::array<Pt, 4>& m_pts;
     std::size_t m_at;
     std::size_t m_turn;
     Side m_side;
+    i64 m_sideEnd = 0;  // the first scanline past the side
 };
 
 // The parallelogram a, b, c, d (b - a == c - d), the body of a wide line, filled as the desktop
@@ -111,11 +113,13 @@ void FillParallelogram(Surface& s, CRect clip, const std::array<Pt, 4>& pts, Pix
 
     Chain one(pts, topCorner, 1, top);
     Chain other(pts, topCorner, 3, top);
+    Pixel* row = s.row(int(top));
     for (i64 y = top;;) {
         const i64 a = one.x();
         const i64 b = other.x();
-        Span(s, clip, y, std::min(a, b), std::max(a, b), p);
+        RowSpan(row, clip, std::min(a, b), std::max(a, b), p);
         if (++y == bottom) return;
+        row += s.width();
         one.next(y);
         other.next(y);
     }
@@ -127,6 +131,7 @@ namespace {
 
 // The insets of the disc of a pen of this width, one per row.
 Insets DiscInsets(int width) {
+    if (width <= kTabledCircle) return CircleInsets(width);
     const EllipseRows rows(width, width, 0, width);
     Insets insets;
     insets.assign(std::size_t(width), 0);
@@ -134,25 +139,10 @@ Insets DiscInsets(int width) {
     return insets;
 }
 
-// A pen is made for every line drawn, so the discs of the widths that strokes use are worked out
-// once.
-constexpr int kTabledWidth = 16;
-
-const Insets& TabledDiscInsets(int width) {
-    static const std::array<Insets, kTabledWidth + 1> table = [] {
-        std::array<Insets, kTabledWidth + 1> discs;
-        for (int w = 0; w <= kTabledWidth; ++w) discs[std::size_t(w)] = DiscInsets(w);
-        return discs;
-    }();
-    return table[std::size_t(width)];
-}
-
 }  // namespace
 
 WidePen::WidePen(int width, Pixel p)
-    : m_width(width),
-      m_pixel(p),
-      m_discInsets(width <= kTabledWidth ? TabledDiscInsets(width) : DiscInsets(width)) {}
+    : m_width(width), m_pixel(p), m_discInsets(DiscInsets(width)) {}
 
 void WidePen::Disc(Surface& s, CRect clip, i64 x, i64 y) const {
     const i64 l = x - m_width / 2;

@@ -67,6 +67,34 @@ TEST(RasterPropertyTest, ClippingNeverChangesWhichPixelsAreSet) {
     }
 }
 
+TEST(RasterPropertyTest, AnEllipseInOneColourIsItsFillThenItsOutline) {
+    // Drawn in two colours, fill and outline are told apart; in one colour (a one-pixel pen of
+    // the brush's colour, or no pen) they must cover the same pixels, whatever the size and
+    // however clipped.
+    const COLORREF ink = RGB(200, 10, 10), paper = RGB(10, 120, 10);
+    for (int d = 3; d <= 20; ++d)
+        for (const bool nullPen : {false, true})
+            for (const int at : {-d / 2, 0, 3, 12 - d / 2}) {
+                Canvas two(14, 14), one(14, 14);
+                CPen outline(PS_SOLID, 0, ink);
+                CBrush fill(paper), same(ink);
+                two.dc.SelectObject(&outline);
+                two.dc.SelectObject(&fill);
+                two.dc.Ellipse(at, at + 1, at + d, at + 1 + d);
+                one.dc.SelectObject(nullPen ? CPen::NullPen() : &outline);
+                one.dc.SelectObject(nullPen ? &fill : &same);
+                one.dc.Ellipse(at, at + 1, at + d, at + 1 + d);
+                for (int y = 0; y < 14; ++y)
+                    for (int x = 0; x < 14; ++x) {
+                        const bool set = two.dc.GetPixel(x, y) != RGB(255, 255, 255);
+                        const COLORREF want = set ? (nullPen ? paper : ink) : RGB(255, 255, 255);
+                        ASSERT_EQ(one.dc.GetPixel(x, y), want)
+                            << "d " << d << " at " << at << " null pen " << nullPen << " pixel "
+                            << x << "," << y;
+                    }
+            }
+}
+
 TEST(RasterPropertyTest, AThinLineFromFarAwayKeepsItsTieRuleAtTheSurface) {
     // From (-1e9, 0) to (1e9, 3), octant 1: pixel i sits at row round(3i / 2e9), halves toward
     // the start. Column 0 is i = 1e9, an exact half (1.5), so row 1; column 1 is just past it.
