@@ -1,4 +1,5 @@
-// Ellipses: the fill from its rows, and the outline, one pixel wide or stroked, from the same walk.
+// Ellipses: the fill from its rows, the outline, one pixel wide or stroked, from the same walk, and
+// the two in one colour as one region.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -86,8 +87,8 @@ void EllipseFill(Surface& s, CRect clip, i64 l, i64 t, i64 w, i64 h, Pixel p) {
 namespace {
 
 // The pixels of a small circle's fill and outline, one run [left, right) from the box's left per
-// row (the property tests check that each row is one run), worked out by drawing both: the ends
-// of pen strokes are such dots.
+// row (a property test checks that no row has two), worked out by drawing both: the ends of pen
+// strokes are such dots.
 using CircleRuns = std::array<std::pair<i64, i64>, kTabledCircle>;
 
 CircleRuns MakeCircleRuns(i64 d) {

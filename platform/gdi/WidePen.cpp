@@ -125,10 +125,6 @@ void FillParallelogram(Surface& s, CRect clip, const std::array<Pt, 4>& pts, Pix
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The insets of the disc of a pen of this width, one per row.
 Insets DiscInsets(int width) {
     if (width <= kTabledCircle) return CircleInsets(width);
