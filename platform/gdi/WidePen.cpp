@@ -113,13 +113,15 @@ void FillParallelogram(Surface& s, CRect clip, const std::array<Pt, 4>& pts, Pix
 
     Chain one(pts, topCorner, 1, top);
     Chain other(pts, topCorner, 3, top);
+    // The stride is read once: the compiler cannot tell that pixel stores leave it alone.
+    const std::size_t stride = std::size_t(s.width());
     Pixel* row = s.row(int(top));
     for (i64 y = top;;) {
         const i64 a = one.x();
         const i64 b = other.x();
         RowSpan(row, clip, std::min(a, b), std::max(a, b), p);
         if (++y == bottom) return;
-        row += s.width();
+        row += stride;
         one.next(y);
         other.next(y);
     }
@@ -146,9 +148,11 @@ void WidePen::Disc(Surface& s, CRect clip, i64 x, i64 y) const {
     const i64 top = std::max<i64>(t, clip.top);
     const i64 bottom = std::min<i64>(t + m_width, clip.bottom);
     if (top >= bottom || l >= clip.right || l + m_width <= clip.left) return;
-    for (i64 row = top; row < bottom; ++row) {
-        const i64 inset = m_discInsets[std::size_t(row - t)];
-        Span(s, clip, row, l + inset, l + m_width - inset, m_pixel);
+    const std::size_t stride = std::size_t(s.width());
+    Pixel* row = s.row(int(top));
+    for (i64 y = top; y < bottom; ++y, row += stride) {
+        const i64 inset = m_discInsets[std::size_t(y - t)];
+        RowSpan(row, clip, l + inset, l + m_width - inset, m_pixel);
     }
 }
 
