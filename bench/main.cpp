@@ -70,7 +70,7 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
             const auto b = seconds.find(std::string(f.over) + "/" + size.name);
             if (a == seconds.end() || b == seconds.end()) continue;
             const double ratio = a->second / b->second;
-            std::printf("| %s | %s | %s | %.1f us | %.3f | %s %.2f | %s |\n", f.what, f.overWhat,
+            std::printf("| %s | %s | %s | %.1f us | %.3g | %s %.2f | %s |\n", f.what, f.overWhat,
                         size.name, a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
                         (f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit) ? "yes" : "NO");
         }
