@@ -17,83 +17,31 @@
 #include "store/CNoteBook.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
-#include <cstdio>
-#include <string_view>
 
 #include "platform/files/CFile.h"
 #include "platform/files/CSafeFile.h"
-#include "platform/files/Folder.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "store/CPageFile.h"
 #include "store/CRenameJournal.h"
+#include "store/NoteFolder.h"
 
 namespace {
 
-constexpr const char16_t* kIndexName = u"\\note.info";
-constexpr const char16_t* kTempName = u"\\notetemp.dat";
+using NoteFolder::kIndexName;
+using NoteFolder::kTempName;
+using NoteFolder::PageName;
+
 constexpr const char16_t* kOpenFailure = u"Open note failure";
 constexpr const char16_t* kReplaceQuestion =
     u"This note could not be read when it was opened, and its file was kept as it was. "
     u"Replace that file with the note as it is now?";
 
-std::u16string Widen(std::string_view text) {
-    return std::u16string(text.begin(), text.end());
-}
-
-// "\notefile%d.dat", formatted as 8-bit text and widened.
-std::u16string PageName(int n) {
-    char name[256];
-    std::snprintf(name, sizeof name, "\\notefile%d.dat", n);
-    return Widen(name);
-}
-
 bool Exists(const std::u16string& path) {
     CFileStatus status;
     return CFile::GetStatus(path, status);
 }
-
-// The index of a page file's name ("notefile12.dat"), or -1 for any other name, including the
-// leading zeros and the numbers the writer never makes.
-int PageIndexOf(std::u16string_view name) {
-    constexpr std::u16string_view prefix = u"notefile";
-    constexpr std::u16string_view suffix = u".dat";
-    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(suffix)) {
-        return -1;
-    }
-    const std::u16string_view digits =
-        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (digits.size() > 1 && digits.front() == u'0') return -1;
-    std::string narrow;
-    for (const char16_t c : digits) {
-        if (c < u'0' || c > u'9') return -1;
-        narrow += char(c);
-    }
-    int index = -1;
-    const auto [end, ec] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), index);
-    // The count is index + 1 and must stay an int.
-    return ec == std::errc{} && index < INT_MAX ? index : -1;
-}
-
-// An open page file as the reader's source.
-class FileSource : public CPageFile::Source {
-  public:
-    FileSource(CFile& file, unsigned long long size) : m_file(file), m_remaining(size) {}
-    unsigned Read(void* buffer, unsigned count) override {
-        const unsigned n = m_file.Read(buffer, count);
-        m_remaining -= std::min<unsigned long long>(n, m_remaining);
-        return n;
-    }
-    unsigned long long Remaining() const override { return m_remaining; }
-
-  private:
-    CFile& m_file;
-    unsigned long long m_remaining;
-};
 
 }  // namespace
 
@@ -205,7 +153,7 @@ void CNoteBook::LoadPage(int n) {
         }
         BITMAP info;
         m_pCanvas->GetInkBitmapInfo(&info);
-        FileSource source(file, static_cast<unsigned long long>(status.m_size));
+        CPageFile::FileSource source(file, static_cast<unsigned long long>(status.m_size));
         try {
             result = CPageFile::ReadPageFile(source, m_pCanvas->GetInkDC(), info);
         } catch (const CFileException& error) {
@@ -254,16 +202,6 @@ void CNoteBook::WriteCount(int count) {
     file.Commit();
 }
 
-std::vector<int> CNoteBook::StoredPages() const {
-    std::vector<int> pages;
-    for (const FolderEntry& entry : Folder::Enumerate(m_strFolder.empty() ? u"\\" : m_strFolder)) {
-        const int index = entry.isDirectory ? -1 : PageIndexOf(entry.name);
-        if (index >= 0) pages.push_back(index);
-    }
-    std::sort(pages.begin(), pages.end());
-    return pages;
-}
-
 bool CNoteBook::LoadIndex() {
     // Only whether there is one counts: the index lags a crash between a page's save and its own,
     // and a damaged one (a count below 1, or past the last file) must neither hide nor invent
@@ -272,7 +210,7 @@ bool CNoteBook::LoadIndex() {
     const bool hasIndex = index.Open(FolderFile(kIndexName), CFile::modeRead | CFile::typeBinary);
     index.Close();
 
-    std::vector<int> pages = StoredPages();
+    std::vector<int> pages = NoteFolder::StoredPages(m_strFolder);
     if (Exists(FolderFile(kTempName))) {
         int gap = 0;
         while (gap < int(pages.size()) && pages[std::size_t(gap)] == gap) ++gap;

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "canvas/CInkCanvas.h"
 #include "platform/gdi/CDC.h"
@@ -48,7 +47,6 @@ class CNoteBook {
   private:
     std::u16string FolderFile(const char16_t* name) const { return m_strFolder + name; }
     void WriteCount(int count);
-    std::vector<int> StoredPages() const;
     void RecoverMoveFile();
     void ShowBlank();
 

@@ -94,23 +94,49 @@ double CPageFile::VersionNumber(const unsigned char (&version)[6]) {
     return negative ? -value : value;
 }
 
-CPageFile::Result CPageFile::ReadPageFile(Source& file, CDC* pInkDC, const BITMAP& inkInfo) {
-    const int W = inkInfo.bmWidth;
-    const int H = inkInfo.bmHeight;
+unsigned CPageFile::FileSource::Read(void* buffer, unsigned count) {
+    const unsigned n = m_file.Read(buffer, count);
+    m_remaining -= std::min<unsigned long long>(n, m_remaining);
+    return n;
+}
 
+CPageFile::Result CPageFile::ReadHeader(Source& file, int& rows, int& columns) {
     unsigned char version[6];
     if (file.Read(version, sizeof version) < sizeof version) return Result::damaged;
     if (VersionNumber(version) > kNewestVersion) return Result::newer;
 
     unsigned char sizes[8];
     if (file.Read(sizes, sizeof sizes) < sizeof sizes) return Result::damaged;
-    const int R = GetLong(sizes);
-    const int C = GetLong(sizes + 4);
-    if (R < 1 || C < 1) return Result::damaged;
+    rows = GetLong(sizes);
+    columns = GetLong(sizes + 4);
+    if (rows < 1 || columns < 1) return Result::damaged;
     // A short file, or sizes no real file could back: refused before any picture is made, so a
     // damaged header never asks for gigabytes.
-    const std::uint64_t bytes = std::uint64_t(R) * std::uint64_t(C) * 3u;
+    const std::uint64_t bytes = std::uint64_t(rows) * std::uint64_t(columns) * 3u;
     if (bytes > file.Remaining()) return Result::damaged;
+    return Result::loaded;
+}
+
+std::unique_ptr<Dib24> CPageFile::ReadPixels(Source& file, int width, int height) {
+    try {
+        // Read whole before any byte of it is looked at, or refused: it needs no zeroing.
+        auto picture = std::make_unique<Dib24>(Dib24::ForOverwrite(width, height));
+        if (file.Read(picture->bits(), unsigned(picture->size())) < picture->size()) return nullptr;
+        return picture;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    } catch (const std::length_error&) {
+        return nullptr;
+    }
+}
+
+CPageFile::Result CPageFile::ReadPageFile(Source& file, CDC* pInkDC, const BITMAP& inkInfo) {
+    const int W = inkInfo.bmWidth;
+    const int H = inkInfo.bmHeight;
+
+    int R = 0;
+    int C = 0;
+    if (const Result header = ReadHeader(file, R, C); header != Result::loaded) return header;
 
     const bool turned = (R > C && W > H) || (R < C && W < H);
     const int pictureWidth = turned ? R : C;
@@ -119,20 +145,23 @@ CPageFile::Result CPageFile::ReadPageFile(Source& file, CDC* pInkDC, const BITMA
     const int copyHeight = std::min(pictureHeight, H);
     const bool cropped = pictureWidth > W || pictureHeight > H;
 
-    std::unique_ptr<Dib24> picture;
-    try {
-        // Read whole before any byte of it is looked at, or refused: it needs no zeroing.
-        picture = std::make_unique<Dib24>(Dib24::ForOverwrite(pictureWidth, pictureHeight));
-        if (file.Read(picture->bits(), unsigned(bytes)) < bytes) return Result::damaged;
-        if (turned) QuarterTurn(picture->bits(), R, C);
-    } catch (const std::bad_alloc&) {
-        return Result::damaged;
-    } catch (const std::length_error&) {
-        return Result::damaged;
-    }
+    const std::unique_ptr<Dib24> picture = ReadPixels(file, pictureWidth, pictureHeight);
+    if (!picture) return Result::damaged;
+    if (turned) QuarterTurn(picture->bits(), R, C);
 
     if (Surface* ink = pInkDC->GetSurface()) {
         picture->CopyToSurface(*ink, 0, 0, copyWidth, copyHeight, 0, 0);
     }
     return cropped ? Result::cropped : Result::loaded;
+}
+
+CPageFile::StoredPicture CPageFile::ReadStoredPicture(Source& file) {
+    int R = 0;
+    int C = 0;
+    if (const Result header = ReadHeader(file, R, C); header != Result::loaded) {
+        return {header, nullptr};
+    }
+    std::unique_ptr<Dib24> picture = ReadPixels(file, C, R);
+    const Result result = picture ? Result::loaded : Result::damaged;
+    return {result, std::move(picture)};
 }

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 
+#include "platform/files/CFile.h"
 #include "platform/files/CSafeFile.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/Dib24.h"
 
 class CPageFile {
   public:
@@ -34,6 +37,18 @@ class CPageFile {
         std::size_t m_pos = 0;
     };
 
+    // An open page file as a source, size its length in bytes.
+    class FileSource : public Source {
+      public:
+        FileSource(CFile& file, unsigned long long size) : m_file(file), m_remaining(size) {}
+        unsigned Read(void* buffer, unsigned count) override;
+        unsigned long long Remaining() const override { return m_remaining; }
+
+      private:
+        CFile& m_file;
+        unsigned long long m_remaining;
+    };
+
     enum class Result {
         loaded,   // the whole picture fitted and was copied in
         cropped,  // the picture was larger than the page; its top-left part was copied in
@@ -52,7 +67,23 @@ class CPageFile {
     // fails; the ink layer is then untouched.
     static Result ReadPageFile(Source& file, CDC* pInkDC, const BITMAP& inkInfo);
 
+    // The stored picture as written, C wide and R tall, neither turned nor cropped: for readers
+    // that show a page as it is kept rather than fit it to a canvas. No picture when the result
+    // is newer or damaged; throws CFileException when the source fails.
+    struct StoredPicture {
+        Result result;
+        std::unique_ptr<Dib24> picture;
+    };
+    static StoredPicture ReadStoredPicture(Source& file);
+
     // The version number read from the second byte of the version field on, as the C library's
     // text-to-number conversion reads it (independent of the locale); 0 when there is no number.
     static double VersionNumber(const unsigned char (&version)[6]);
+
+  private:
+    // The version check and the sizes R and C, or the refusal.
+    static Result ReadHeader(Source& file, int& rows, int& columns);
+    // rows x columns x 3 pixel bytes into a picture of width x height; null when they are
+    // missing or the picture cannot be had.
+    static std::unique_ptr<Dib24> ReadPixels(Source& file, int width, int height);
 };

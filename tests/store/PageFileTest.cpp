@@ -2,6 +2,7 @@
 // the refusal of damaged files, on hand-made fixture files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "store/CPageFile.h"
@@ -192,6 +193,30 @@ TEST_F(PageFileTest, PictureIsTurnedAndCroppedToThePage) {
                 ASSERT_EQ(ink.At(x, y), want) << x << "," << y;
             }
         }
+    }
+}
+
+TEST_F(PageFileTest, StoredPictureComesBackAsWrittenOrNotAtAll) {
+    // Wider than tall, which a page reader would turn: this reader keeps the stored shape.
+    const Bytes wide = MakePageFile(3, 5, FilePixel);
+    CPageFile::MemorySource source(wide);
+    const CPageFile::StoredPicture read = CPageFile::ReadStoredPicture(source);
+    ASSERT_EQ(read.result, CPageFile::Result::loaded);
+    ASSERT_TRUE(read.picture);
+    ASSERT_EQ(read.picture->width(), 5);
+    ASSERT_EQ(read.picture->height(), 3);
+    EXPECT_TRUE(std::equal(wide.begin() + 14, wide.end(), read.picture->bits()));
+
+    const std::pair<Bytes, CPageFile::Result> refused[] = {
+        {Bytes(wide.begin(), wide.end() - 1), CPageFile::Result::damaged},
+        {Bytes(wide.begin(), wide.begin() + 10), CPageFile::Result::damaged},
+        {{'b', '2', '.', '0', '0', 0}, CPageFile::Result::newer},
+    };
+    for (const auto& [file, result] : refused) {
+        CPageFile::MemorySource bytes(file);
+        const CPageFile::StoredPicture none = CPageFile::ReadStoredPicture(bytes);
+        EXPECT_EQ(none.result, result);
+        EXPECT_FALSE(none.picture);
     }
 }
 

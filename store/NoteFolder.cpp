@@ -1,0 +1,51 @@
+// Page file names, both ways, and the page files a folder holds.
+#include "store/NoteFolder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+
+#include "platform/files/Folder.h"
+
+namespace NoteFolder {
+
+std::u16string PageName(int n) {
+    char name[256];
+    std::snprintf(name, sizeof name, "\\notefile%d.dat", n);
+    const std::string_view text(name);
+    return std::u16string(text.begin(), text.end());
+}
+
+int PageIndexOf(std::u16string_view name) {
+    constexpr std::u16string_view prefix = u"notefile";
+    constexpr std::u16string_view suffix = u".dat";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
+        return -1;
+    }
+    const std::u16string_view digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 1 && digits.front() == u'0') return -1;
+    std::string narrow;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9') return -1;
+        narrow += char(c);
+    }
+    int index = -1;
+    const auto [end, ec] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), index);
+    // The count is index + 1 and must stay an int.
+    return ec == std::errc{} && index < INT_MAX ? index : -1;
+}
+
+std::vector<int> StoredPages(const std::u16string& folder) {
+    std::vector<int> pages;
+    for (const FolderEntry& entry : Folder::Enumerate(folder.empty() ? u"\\" : folder)) {
+        const int index = entry.isDirectory ? -1 : PageIndexOf(entry.name);
+        if (index >= 0) pages.push_back(index);
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+}  // namespace NoteFolder

@@ -1,0 +1,22 @@
+// The names a note book's files have in its save folder, and which pages a folder holds: shared
+// by the note book and by the tools that read a save folder without opening a note book.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace NoteFolder {
+
+inline constexpr const char16_t* kIndexName = u"\\note.info";
+inline constexpr const char16_t* kTempName = u"\\notetemp.dat";
+
+// "\notefile%d.dat", formatted as 8-bit text and widened.
+std::u16string PageName(int n);
+// The index of a page file's name ("notefile12.dat"), or -1 for any other name, including the
+// leading zeros and the numbers the writer never makes.
+int PageIndexOf(std::u16string_view name);
+// The indexes of the page files in the folder (the root when empty), in increasing order.
+std::vector<int> StoredPages(const std::u16string& folder);
+
+}  // namespace NoteFolder

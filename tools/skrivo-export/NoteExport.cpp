@@ -1,0 +1,175 @@
+// One export run: where the pages are, which of them, each read and pictured, then written.
+#include "tools/skrivo-export/NoteExport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/CPaper.h"
+#include "platform/files/CFile.h"
+#include "platform/files/DevicePath.h"
+#include "platform/files/HostText.h"
+#include "store/CPageFile.h"
+#include "store/NoteFolder.h"
+#include "tools/picture/KeyedPicture.h"
+#include "tools/skrivo-export/PageWriters.h"
+#include "tools/skrivo-export/SavedSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitSkipped = 3;
+// Exports longer than this tell their progress.
+constexpr int kProgressFrom = 100;
+
+void Say(std::FILE* messages, const std::string& line) {
+    std::fprintf(messages, "skrivo-export: %s\n", line.c_str());
+}
+
+// The page's picture, or why there is none.
+struct ReadPage {
+    std::unique_ptr<Dib24> picture;
+    std::string problem;
+};
+
+ReadPage ReadPageFile(const std::u16string& path) {
+    CFile file;
+    CFileStatus status;
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &error)) {
+        return {nullptr,
+                error.m_cause == CFileException::fileNotFound
+                    ? "missing"
+                    : "cannot be read (" + HostText::ToUtf8Lossy(error.ErrorMessage()) + ")"};
+    }
+    if (!CFile::GetStatus(path, status)) return {nullptr, "missing"};
+    CPageFile::FileSource source(file, static_cast<unsigned long long>(status.m_size));
+    try {
+        CPageFile::StoredPicture read = CPageFile::ReadStoredPicture(source);
+        switch (read.result) {
+            case CPageFile::Result::newer:
+                return {nullptr, "made by a newer version of Skrivo"};
+            case CPageFile::Result::damaged:
+                return {nullptr, "damaged"};
+            default:
+                return {std::move(read.picture), {}};
+        }
+    } catch (const CFileException& failure) {
+        return {nullptr, "cannot be read (" + HostText::ToUtf8Lossy(failure.ErrorMessage()) + ")"};
+    }
+}
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+    std::error_code error;
+    const fs::path a = fs::weakly_canonical(fs::absolute(path), error);
+    const fs::path b = fs::weakly_canonical(folder, error);
+    const auto [end, rest] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+    return end == b.end();
+}
+
+}  // namespace
+
+int RunExport(const ExportOptions& options, std::FILE* messages) {
+    // The save folder as a device path under the root; a folder given on the command line is
+    // made the root itself, so that any host folder can be read.
+    const std::optional<SavedSettings> settings =
+        !options.folder || !options.note ? std::optional(ReadSavedSettings()) : std::nullopt;
+    std::u16string folder;
+    if (options.folder) {
+        DevicePath::SetRoot(fs::absolute(*options.folder));
+    } else {
+        folder = settings->savePath;
+    }
+    const std::optional<fs::path> hostFolder = DevicePath::ToHost(folder.empty() ? u"\\" : folder);
+    std::error_code error;
+    if (!hostFolder || !fs::is_directory(*hostFolder, error)) {
+        Say(messages, "no save folder at " +
+                          (hostFolder ? hostFolder->string() : HostText::ToUtf8Lossy(folder)));
+        return kExitFailed;
+    }
+
+    const std::vector<int> stored = NoteFolder::StoredPages(folder);
+    if (stored.empty()) {
+        Say(messages, "no pages in " + hostFolder->string());
+        return kExitFailed;
+    }
+    // As the note window counts them: up to the last page file, a gap being a missing page.
+    const int count = stored.back() + 1;
+    const int first = std::max(options.firstPage, 1);
+    const int last = options.lastPage == 0 ? count : options.lastPage;
+    if (first > count || last > count) {
+        Say(messages, "the note book has " + std::to_string(count) + " pages, no page " +
+                          std::to_string(first > count ? first : last));
+        return kExitFailed;
+    }
+    if (Inside(options.output, *hostFolder)) {
+        Say(messages, options.output.string() + " is inside the save folder " +
+                          hostFolder->string() + ", which is never written");
+        return kExitFailed;
+    }
+    if (CFileStatus parked; CFile::GetStatus(folder + NoteFolder::kTempName, parked)) {
+        Say(messages,
+            "a page left by an interrupted move (notetemp.dat) is not exported; "
+            "starting Skrivo once puts it back among the pages");
+    }
+
+    const std::optional<COLORREF> paper =
+        options.transparent ? std::nullopt
+                            : std::optional(CPaper::NoteColor(
+                                  options.note.value_or(settings ? settings->note : 1)));
+    std::unique_ptr<PageWriter> writer;
+    if (options.pdf) {
+        writer = std::make_unique<PdfWriter>(options.output);
+    } else {
+        writer = std::make_unique<PngWriter>(options.output, int(std::to_string(count).size()));
+    }
+    std::string failure;
+    if (!writer->Open(failure)) {
+        Say(messages, failure);
+        return kExitFailed;
+    }
+
+    const int total = last - first + 1;
+    int skipped = 0;
+    int nextTenth = 1;
+    for (int page = first; page <= last; ++page) {
+        ReadPage read = ReadPageFile(folder + NoteFolder::PageName(page - 1));
+        if (!read.picture) {
+            Say(messages, "page " + std::to_string(page) + " " + read.problem + ", skipped");
+            ++skipped;
+        } else {
+            const QImage picture = KeyedPicture(*read.picture, options.scale, paper);
+            if (picture.isNull()) {
+                Say(messages, "page " + std::to_string(page) + " too large to picture, skipped");
+                ++skipped;
+            } else if (!writer->Write(page, picture, failure)) {
+                Say(messages, failure);
+                return kExitFailed;
+            }
+        }
+        const int done = page - first + 1;
+        if (total > kProgressFrom && done * 10 >= nextTenth * total) {
+            Say(messages, std::to_string(done) + " of " + std::to_string(total) + " pages");
+            ++nextTenth;
+        }
+    }
+    if (!writer->Close(failure)) {
+        Say(messages, failure);
+        return kExitFailed;
+    }
+    if (skipped == total) {
+        Say(messages, "no page could be read, nothing written");
+        return kExitFailed;
+    }
+    if (skipped > 0) {
+        Say(messages, std::to_string(skipped) + " of " + std::to_string(total) + " pages skipped");
+        return kExitSkipped;
+    }
+    return kExitDone;
+}
