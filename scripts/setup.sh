@@ -9,6 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils
+    desktop-file-utils appstream dpkg-dev poppler-utils imagemagick
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, checks peak memory in a build without the sanitizers, runs each fuzz target for a
-# bounded time over its committed corpus, then builds every test with warnings as errors and the
-# sanitizers and runs them all.
+# bounded time over its committed corpus, builds the release build's Debian package and checks
+# it, then builds every test with warnings as errors and the sanitizers and runs them all (among
+# them the export tool's, and the checks of a DESTDIR install).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -26,6 +27,10 @@ for target in build/fuzz/fuzz/fuzz_*; do
         || { tail -50 "$work.log"; exit 1; }
     rm -rf "$work" "$work.log"
 done
+
+# The Debian package of the release build: its dependencies, its files, and those files as an
+# installed tree.
+scripts/package-test.sh
 
 # Every test, with warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset ci >/dev/null
