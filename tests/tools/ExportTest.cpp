@@ -294,7 +294,13 @@ TEST_F(ExportTest, ALongExportTellsItsProgressEveryTenth) {
               qRgb(0x30, 0x20, 0x10));
 }
 
-TEST_F(ExportTest, HelpSaysEveryOptionAndAWrongCommandLineIsStatusTwo) {
+TEST_F(ExportTest, HelpSaysEveryOptionDoubleDashEndsThemAndAWrongLineIsStatusTwo) {
+    // After "--", a name that starts with "-" is OUTPUT.
+    WriteBook();
+    const ToolRun dashed = Export({"-p", "1", "--", (m_base / "-pages").string()});
+    EXPECT_EQ(dashed.status, 0);
+    EXPECT_TRUE(fs::exists(m_base / "-pages" / "page1.png"));
+
     const ToolRun help = Export({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* word : {"--folder", "--pages", "--scale", "--transparent", "--note", "--help",
@@ -311,7 +317,10 @@ TEST_F(ExportTest, HelpSaysEveryOptionAndAWrongCommandLineIsStatusTwo) {
                                                {"--pages", "x", "out"},
                                                {"--pages"},
                                                {"--colour", "out"},
-                                               {"one", "two"}}) {
+                                               {"one", "two"},
+                                               {"--", "-a", "-b"},
+                                               {"out", "--"},
+                                               {""}}) {
         const ToolRun run = Export(args);
         EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
         EXPECT_EQ(run.lines.size(), 1u);

@@ -95,7 +95,12 @@ std::variant<ExportOptions, std::string> ParseExportOptions(const std::vector<st
             continue;
         }
         if (arg.size() < 2 || arg[0] != '-' || arg == "--") {
-            if (arg == "--" && i + 1 < args.size()) arg = args[++i];
+            // After "--" comes OUTPUT, even when its name starts with "-".
+            if (arg == "--") {
+                if (i + 1 >= args.size()) return "no OUTPUT given after --";
+                arg = args[++i];
+            }
+            if (arg.empty()) return "OUTPUT is an empty name";
             if (haveOutput) return "more than one OUTPUT: " + arg;
             options.output = arg;
             haveOutput = true;
