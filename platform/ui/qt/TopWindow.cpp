@@ -13,6 +13,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/IconResource.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/StaticWindow.h"
 #include "platform/ui/qt/Text.h"
+#include "platform/ui/qt/TreeWindow.h"
 #include "platform/ui/qt/Zoom.h"
 
 namespace ui_detail {
@@ -162,8 +164,12 @@ void TopWindow::makeControls() {
                 handle = std::make_unique<CComboBox>();
                 break;
             }
+            case ControlKind::Tree:
+                window = std::make_unique<TreeWindow>(*this, item.id, item.style, at);
+                handle = std::make_unique<CTreeCtrl>();
+                break;
             default:
-                continue;  // edit boxes, sliders and trees are built with the dialogs using them
+                continue;  // edit boxes and sliders are built with the dialogs using them
         }
         Window::bind(*handle, window.get());
         m_controls.push_back(std::move(window));
@@ -243,6 +249,15 @@ HICON TopWindow::setIcon(HICON icon, bool big) {
                 qicon.addPixmap(QPixmap::fromImage(imageWithTransparentKey(picture)));
     m_host->setWindowIcon(qicon);
     return previous;
+}
+
+void TopWindow::setStyle(DWORD style) {
+    m_template.style = style;
+    const bool visible = m_host->isVisible();
+    m_host->setWindowFlag(Qt::CustomizeWindowHint, !hasDoneButton());
+    m_host->setWindowFlag(Qt::WindowCloseButtonHint, hasDoneButton());
+    // New window flags hide a shown window.
+    if (visible) m_host->show();
 }
 
 void TopWindow::setModal(bool modal) {
