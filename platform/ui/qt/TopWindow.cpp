@@ -21,6 +21,7 @@
 #include "platform/ui/qt/ButtonWindow.h"
 #include "platform/ui/qt/CommandBarWindow.h"
 #include "platform/ui/qt/Desktop.h"
+#include "platform/ui/qt/DeviceArt.h"
 #include "platform/ui/qt/DialogComboWindow.h"
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/Post.h"
@@ -54,18 +55,6 @@ QSize clientSizeFor(const DialogTemplate& dialog, bool appWindow) {
 std::vector<TopWindow*>& registry() {
     static std::vector<TopWindow*> windows;
     return windows;
-}
-
-QImage imageWithTransparentKey(const Surface& picture) {
-    QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const Pixel p = picture.at(x, y);
-            out[x] = p == kKeyPixel ? 0u : p;
-        }
-    }
-    return image;
 }
 
 }  // namespace
@@ -246,7 +235,7 @@ HICON TopWindow::setIcon(HICON icon, bool big) {
     for (HICON each : {m_bigIcon, m_smallIcon})
         if (each != nullptr)
             for (const Surface& picture : each->images)
-                qicon.addPixmap(QPixmap::fromImage(imageWithTransparentKey(picture)));
+                qicon.addPixmap(QPixmap::fromImage(art::transparentKeyImage(picture)));
     m_host->setWindowIcon(qicon);
     return previous;
 }

@@ -2,11 +2,14 @@
 // device pixels at the zoom, square expand buttons with a plus or a minus, no connecting lines.
 #include "platform/ui/qt/TreeWindow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ShellIcons.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/qt/DeviceArt.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 
@@ -39,26 +43,82 @@ bool hasButton(const QTreeWidgetItem& item) {
     return item.childCount() > 0 || item.childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
 }
 
+// An item as the handheld draws one: the icon, then the text, and only the text highlighted
+// when selected.
 class RowDelegate : public QStyledItemDelegate {
   public:
     RowDelegate(int zoom, QObject* parent) : QStyledItemDelegate(parent), m_zoom(zoom) {}
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight * m_zoom);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int label = QFontMetrics(option.font).horizontalAdvance(text) + 2 * kTextPad * m_zoom;
+        return QSize(textLeft() + label, kRowHeight * m_zoom);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int z = m_zoom;
+        const QRect cell = option.rect;
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        const QSize iconSize = QSize(kShellSmallIconSize, kShellSmallIconSize) * z;
+        if (!icon.isNull())
+            painter->drawPixmap(cell.left() + kIconLeft * z,
+                                cell.top() + (cell.height() - iconSize.height()) / 2,
+                                icon.pixmap(iconSize, selected ? QIcon::Selected : QIcon::Normal));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect label(cell.left() + textLeft(), cell.top() + z,
+                          QFontMetrics(option.font).horizontalAdvance(text) + 2 * kTextPad * z,
+                          cell.height() - 2 * z);
+        if (selected) painter->fillRect(label, option.palette.highlight());
+        painter->setFont(option.font);
+        painter->setPen(selected ? option.palette.highlightedText().color()
+                                 : option.palette.text().color());
+        painter->drawText(label, Qt::AlignCenter, text);
+    }
+
+  private:
+    static constexpr int kIconLeft = 1;
+    static constexpr int kIconGap = 3;
+    static constexpr int kTextPad = 2;
+    int textLeft() const { return (kIconLeft + kShellSmallIconSize + kIconGap) * m_zoom; }
+
+    int m_zoom;
+};
+
+// Scroll bars as wide as they are at zoom 1, in device pixels, like every other part of the tree,
+// and a selection that leaves the button column alone.
+class ZoomedStyle : public QProxyStyle {
+  public:
+    explicit ZoomedStyle(int zoom) : m_zoom(zoom) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ItemView_ShowDecorationSelected) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarExtent ? base * m_zoom : base;
     }
 
   private:
     int m_zoom;
 };
 
-QPixmap zoomedPicture(const Surface& picture, int zoom) {
-    QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const Pixel p = picture.at(x, y);
-            out[x] = p == kKeyPixel ? 0u : (p | 0xFF000000u);
-        }
+// One per zoom for the life of the application, which deletes it after every widget.
+QStyle* zoomedStyle(int zoom) {
+    static std::map<int, QStyle*> styles;
+    QStyle*& style = styles[zoom];
+    if (style == nullptr) {
+        style = new ZoomedStyle(zoom);
+        style->setParent(QCoreApplication::instance());
     }
+    return style;
+}
+
+QPixmap zoomedPicture(const Surface& picture, int zoom) {
+    const QImage image = art::transparentKeyImage(picture);
     return QPixmap::fromImage(
         image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
@@ -99,6 +159,13 @@ TreeWindow::TreeWindow(TopWindow& top, int id, DWORD style, const QRect& geometr
     : Window(&top, id), m_tree(new TreeWidget(top.zoom(), top.widget())) {
     const int z = top.zoom();
     m_tree->setGeometry(geometry);
+    // The control's one-pixel border, at the zoom.
+    m_tree->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_tree->setLineWidth(z);
+    for (QWidget* part :
+         {static_cast<QWidget*>(m_tree), static_cast<QWidget*>(m_tree->verticalScrollBar()),
+          static_cast<QWidget*>(m_tree->horizontalScrollBar())})
+        part->setStyle(zoomedStyle(z));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setUniformRowHeights(true);
