@@ -48,7 +48,10 @@ void Listing(benchmark::State& state) {
             ++count;
         }
         ::closedir(folder);
-        if (count != kSubfolders + 2) state.SkipWithError("the folder changed");
+        if (count != kSubfolders + 2) {
+            state.SkipWithError("the folder changed");
+            break;
+        }
     }
 }
 
@@ -60,7 +63,8 @@ HTREEITEM ChildNamed(CTreeCtrl& tree, HTREEITEM parent, const std::u16string& na
 }
 
 void Expansion(benchmark::State& state) {
-    Shared();
+    // Other benchmarks point the device root at roots of their own in between.
+    DevicePath::SetRoot(Shared().root.path);
     uitest::EnsureApplication();
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,9 +85,12 @@ void Expansion(benchmark::State& state) {
         for (HTREEITEM child = tree.GetChildItem(big); child;
              child = tree.GetNextSiblingItem(child))
             ++count;
-        if (count != kSubfolders) state.SkipWithError("not every subfolder was listed");
         dlg.DestroyWindow();
         uitest::ProcessEvents();
+        if (count != kSubfolders) {
+            state.SkipWithError("not every subfolder was listed");
+            break;
+        }
         state.ResumeTiming();
     }
 }

@@ -27,8 +27,8 @@ class CTreeCtrl : public CWnd {
     HTREEITEM GetNextSiblingItem(HTREEITEM hItem) const;
     HTREEITEM GetSelectedItem() const;
 
-    // The item's row across the tree (bTextOnly: its text only) in the tree's client pixels;
-    // FALSE when the item is not visible.
+    // The item's row across the tree (bTextOnly: the item's own icon and text) in the tree's
+    // client pixels, inside its border; FALSE when the item is not on view.
     BOOL GetItemRect(HTREEITEM hItem, CRect* lpRect, BOOL bTextOnly) const;
 
     // The tree keeps the list's handle, never the list; returns the one it had.

@@ -286,6 +286,11 @@ bool TreeItemIsExpanded(CWnd& dialog, int id, HTREEITEM item) {
     return node && node->shown && node->shown->isExpanded();
 }
 
+int TreeBatchesShown(CWnd& dialog, int id) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    return tree ? tree->batchesShown() : 0;
+}
+
 bool PressTaskBarOk(CWnd& wnd) {
     TopWindow* top = openTopOf(wnd);
     const ui_detail::TaskBar* bar = top ? top->taskBar() : nullptr;

@@ -64,6 +64,8 @@ bool PressTreeKey(CWnd& dialog, int id, UINT vk);
 // What the tree shows of an item: an expand button, and the item expanded.
 bool TreeItemHasButton(CWnd& dialog, int id, HTREEITEM item);
 bool TreeItemIsExpanded(CWnd& dialog, int id, HTREEITEM item);
+// How many insertions the tree's widget has taken so far (items go in one batch per parent).
+int TreeBatchesShown(CWnd& dialog, int id);
 
 // An application window's bars, as the user taps them.
 bool PressTaskBarOk(CWnd& wnd);

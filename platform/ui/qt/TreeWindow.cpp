@@ -128,7 +128,10 @@ QPixmap zoomedPicture(const Surface& picture, int zoom) {
 // Draws the expand buttons itself, in device pixels, and nothing else in the branch column.
 class TreeWidget : public QTreeWidget {
   public:
-    TreeWidget(int zoom, QWidget* parent) : QTreeWidget(parent), m_zoom(zoom) {}
+    TreeWidget(int zoom, bool buttons, QWidget* parent)
+        : QTreeWidget(parent), m_zoom(zoom), m_buttons(buttons) {}
+
+    bool showsButton(const QTreeWidgetItem& item) const { return m_buttons && hasButton(item); }
 
     // Lays the rows out now rather than when the loop is next idle, so that rows can be found.
     void layOutNow() { executeDelayedItemsLayout(); }
@@ -137,7 +140,7 @@ class TreeWidget : public QTreeWidget {
     void drawBranches(QPainter* painter, const QRect& rect,
                       const QModelIndex& index) const override {
         const QTreeWidgetItem* item = itemFromIndex(index);
-        if (item == nullptr || !hasButton(*item)) return;
+        if (item == nullptr || !showsButton(*item)) return;
         const int z = m_zoom;
         const int left = rect.right() + 1 - kIndent * z + (kIndent - kButtonSize) / 2 * z;
         const int top = rect.top() + (kRowHeight - kButtonSize) / 2 * z;
@@ -153,10 +156,12 @@ class TreeWidget : public QTreeWidget {
 
   private:
     int m_zoom;
+    bool m_buttons;
 };
 
 TreeWindow::TreeWindow(TopWindow& top, int id, DWORD style, const QRect& geometry)
-    : Window(&top, id), m_tree(new TreeWidget(top.zoom(), top.widget())) {
+    : Window(&top, id),
+      m_tree(new TreeWidget(top.zoom(), (style & TVS_HASBUTTONS) != 0, top.widget())) {
     const int z = top.zoom();
     m_tree->setGeometry(geometry);
     // The control's one-pixel border, at the zoom.
@@ -178,6 +183,9 @@ TreeWindow::TreeWindow(TopWindow& top, int id, DWORD style, const QRect& geometr
     m_tree->setAnimated(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The column fits the rows on view: measuring the text of ten thousand rows would cost more
+    // than reading and inserting them.
+    m_tree->header()->setResizeContentsPrecision(0);
     QObject::connect(m_tree, &QTreeWidget::itemExpanded, m_tree,
                      [this](QTreeWidgetItem* item) { notifyExpanding(item, TVE_EXPAND); });
     QObject::connect(m_tree, &QTreeWidget::itemCollapsed, m_tree,
@@ -230,8 +238,8 @@ TreeNode* TreeWindow::firstTopLevel() const {
     return m_topLevel.empty() ? nullptr : m_topLevel.front().get();
 }
 
-bool TreeWindow::showsButton(const TreeNode& node) {
-    return node.shown != nullptr && hasButton(*node.shown);
+bool TreeWindow::showsButton(const TreeNode& node) const {
+    return node.shown != nullptr && m_tree->showsButton(*node.shown);
 }
 
 TreeNode* TreeWindow::nextSibling(const TreeNode& node) const {
@@ -278,6 +286,7 @@ void TreeWindow::showBatch(std::vector<TreeNode*>::const_iterator from,
         askChildren(each);
         items.push_back(item);
     }
+    ++m_batches;
     const TreeNode* parent = (*from)->parent;
     if (parent == nullptr)
         m_tree->addTopLevelItems(items);
@@ -327,14 +336,13 @@ bool TreeWindow::itemRect(TreeNode& node, bool textOnly, CRect& rect) {
     flush();
     if (node.shown == nullptr) return false;
     m_tree->layOutNow();
+    // The viewport is the client area; the frame around it is the control's border.
     const QRect cell = m_tree->visualItemRect(node.shown);
-    if (!cell.isValid()) return false;
+    if (!cell.isValid() || !cell.intersects(m_tree->viewport()->rect())) return false;
     const int z = zoom();
     const QRect host =
         textOnly ? cell : QRect(0, cell.top(), m_tree->viewport()->width(), cell.height());
-    // The viewport is the client area; the frame around it is the control's border.
-    const QPoint at = m_tree->viewport()->mapTo(m_tree, host.topLeft());
-    rect = CRect{at.x() / z, at.y() / z, (at.x() + host.width()) / z, (at.y() + host.height()) / z};
+    rect = CRect{host.left() / z, host.top() / z, (host.right() + 1) / z, (host.bottom() + 1) / z};
     return true;
 }
 
@@ -342,10 +350,9 @@ void TreeWindow::invalidate(const CRect* rect) {
     flush();
     const int z = zoom();
     QWidget* viewport = m_tree->viewport();
-    const QRect area = rect
-                           ? QRect(viewport->mapFrom(m_tree, QPoint(rect->left * z, rect->top * z)),
-                                   QSize(rect->Width() * z, rect->Height() * z))
-                           : viewport->rect();
+    const QRect area =
+        rect ? QRect(rect->left * z, rect->top * z, rect->Width() * z, rect->Height() * z)
+             : viewport->rect();
     m_tree->layOutNow();
     for (QTreeWidgetItem* item = m_tree->itemAt(QPoint(0, std::max(0, area.top())));
          item != nullptr && m_tree->visualItemRect(item).top() < area.bottom() + 1;

@@ -64,11 +64,13 @@ class TreeWindow : public Window {
 
     TreeNode* selected() const { return m_selected; }
     // Whether the widget shows an expand button beside the node.
-    static bool showsButton(const TreeNode& node);
+    bool showsButton(const TreeNode& node) const;
     HIMAGELIST setImageList(HIMAGELIST list);
     int zoom() const;
     // Everything inserted so far shown in the widget.
     void flush();
+    // How many insertions into the widget that took.
+    int batchesShown() const { return m_batches; }
 
   private:
     void postFlush();
@@ -87,6 +89,7 @@ class TreeWindow : public Window {
     HIMAGELIST m_images = nullptr;
     std::map<std::pair<int, int>, QIcon> m_icons;
     TreeNode* m_selected = nullptr;
+    int m_batches = 0;
 };
 
 }  // namespace ui_detail
