@@ -241,6 +241,26 @@ TEST_F(CFolderDlgTest, AFolderIsReadOnlyOncePerOpening) {
     });
 }
 
+TEST_F(CFolderDlgTest, TenThousandSubfoldersGoIntoTheTreeInOneBatch) {
+    constexpr int kCount = 10000;
+    MakeFolders({"Big"});
+    for (int i = 0; i < kCount; ++i) fs::create_directory(m_root / "Big" / std::to_string(i));
+    CFolderDlg dlg;
+    Browse(dlg, [&](CFolderDlg& d) {
+        CTreeCtrl& tree = d.m_tree;
+        if (!Expand(d, tree.GetRootItem())) return false;
+        const HTREEITEM big = Child(tree, tree.GetRootItem(), u"Big");
+        const int batches = uitest::TreeBatchesShown(d, IDC_FOLDER_TREE);
+        if (!Expand(d, big)) return false;
+        EXPECT_EQ(uitest::TreeBatchesShown(d, IDC_FOLDER_TREE), batches + 1);
+        EXPECT_EQ(Children(tree, big).size(), std::size_t(kCount));
+        // Every one of them still reads as unread, with its button, until it is expanded.
+        EXPECT_EQ(LPARAM(tree.GetItemData(tree.GetChildItem(big))), -1);
+        EXPECT_TRUE(HasButton(d, tree.GetChildItem(big)));
+        return true;
+    });
+}
+
 TEST_F(CFolderDlgTest, NeverShowsWhatALinkOutOfTheRootLeadsTo) {
     fs::create_directories(m_outside / "Secret" / "Deeper");
     MakeFolders({"Inside/Sub"});
