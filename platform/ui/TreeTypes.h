@@ -54,10 +54,8 @@ constexpr UINT TVN_ITEMEXPANDING = UINT(-454);
 constexpr UINT TVE_COLLAPSE = 0x0001;
 constexpr UINT TVE_EXPAND = 0x0002;
 
-// NMTREEVIEW::action of TVN_SELCHANGED.
+// NMTREEVIEW::action of TVN_SELCHANGED: this layer does not tell the stylus from the keys.
 constexpr UINT TVC_UNKNOWN = 0x0000;
-constexpr UINT TVC_BYMOUSE = 0x0001;
-constexpr UINT TVC_BYKEYBOARD = 0x0002;
 
 // TVN_ITEMEXPANDING and TVN_SELCHANGED: the item (itemNew) with its handle and parameter, and
 // for a selection the one selected before (itemOld, hItem null when there was none).

@@ -149,7 +149,10 @@ TEST_F(TreeCtrlTest, TheChildrenFlagIsAskedWhenShownAndWhenTheRowIsInvalidated) 
         EXPECT_TRUE(uitest::TreeItemHasButton(dlg, kTreeId, asks));
         CRect row;
         ASSERT_TRUE(dlg.m_tree.GetItemRect(asks, &row, FALSE));
+        CRect client;
+        dlg.m_tree.GetClientRect(&client);
         EXPECT_EQ(row.left, 0);
+        EXPECT_EQ(row.right, client.right);
         EXPECT_GT(row.Height(), 0);
         dlg.m_tree.InvalidateRect(&row, TRUE);
         dlg.m_tree.UpdateWindow();

@@ -204,6 +204,11 @@ QWidget* TreeWindow::widget() const {
     return m_tree;
 }
 
+CRect TreeWindow::clientRect() const {
+    const QWidget* viewport = m_tree->viewport();
+    return CRect{0, 0, viewport->width() / zoom(), viewport->height() / zoom()};
+}
+
 QTreeWidget* TreeWindow::treeWidget() const {
     return m_tree;
 }

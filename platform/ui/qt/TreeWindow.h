@@ -44,6 +44,8 @@ class TreeWindow : public Window {
     ~TreeWindow() override;
 
     QWidget* widget() const override;
+    // Inside the border, as the item rectangles are.
+    CRect clientRect() const override;
     QTreeWidget* treeWidget() const;
 
     HTREEITEM insert(const TVINSERTSTRUCT& insert);
