@@ -1,6 +1,7 @@
 // The note window's commands: the "@" menu and the six tool bar buttons.
 #include "app/CNoteDlg.h"
 #include "dialogs/CAboutDlg.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
@@ -9,16 +10,16 @@
 #include "store/CReorderDlg.h"
 
 void CNoteDlg::ShowPage() {
-    CDC* pDC = GetDC();
-    m_pCanvas->Show(pDC);
-    ShowPageNumber(pDC);
-    ReleaseDC(pDC);
+    CClientDC dc(this);
+    m_pCanvas->Show(&dc);
+    ShowPageNumber(&dc);
 }
 
 void CNoteDlg::OnNewNote() {
-    CDC* pDC = GetDC();
-    m_pCanvas = m_pBook->NewPage(pDC);
-    ReleaseDC(pDC);
+    {
+        CClientDC dc(this);
+        m_pCanvas = m_pBook->NewPage(&dc);
+    }
     ShowPage();
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/CNoteDlg.h"
+#include "platform/gdi/CSelectGuard.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CPaintDC.h"
 
@@ -60,7 +62,7 @@ void CNoteDlg::OnPaint() {
 
 void CNoteDlg::ShowPageNumber(CDC* pDC) {
     CFont font(PageNumberFont());
-    CFont* oldFont = pDC->SelectObject(&font);
+    const CSelectGuard selectFont(*pDC, &font);
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
         pDC->Rectangle(rects.box.left, rects.box.top, rects.box.right, rects.box.bottom);
@@ -72,7 +74,6 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
         pDC->SetTextColor(oldColor);
         pDC->SetBkMode(oldMode);
     }
-    pDC->SelectObject(oldFont);
     m_nTimer = SetTimer(kPageNumberTimer, kPageNumberMillis, nullptr);
 }
 
@@ -80,10 +81,9 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     KillTimer(m_nTimer);
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
-        CDC* pDC = GetDC();
-        m_pCanvas->CopyViewBox(pDC, rects.box.left, rects.box.top, rects.box.right,
+        CClientDC dc(this);
+        m_pCanvas->CopyViewBox(&dc, rects.box.left, rects.box.top, rects.box.right,
                                rects.box.bottom);
-        ReleaseDC(pDC);
     }
     Default();
 }

@@ -3,6 +3,7 @@
 #include "dialogs/CAboutDlg.h"
 #include "platform/files/CFileException.h"
 #include "platform/files/Folder.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
@@ -39,9 +40,8 @@ BOOL CNoteDlg::OnInitDialog() {
 
     // The paper keeps the note colour and the opacity it was tinted with.
     {
-        CDC* pDC = GetDC();
-        m_pPaper->CapturePaper(pDC, settings.ReadNote(), settings.ReadOpacity());
-        ReleaseDC(pDC);
+        CClientDC dc(this);
+        m_pPaper->CapturePaper(&dc, settings.ReadNote(), settings.ReadOpacity());
     }
 
     m_cmdBar.Create(this);
@@ -54,17 +54,19 @@ BOOL CNoteDlg::OnInitDialog() {
     m_pToolCombo->SetCurSel(0);
     m_cmdBar.LoadToolBar(IDR_TOOLBAR);
 
-    CDC* pRefDC = GetDC();
     m_bPenDown = false;
     m_pPens = std::make_unique<CInkPens>();
 
-    m_pBook = std::make_unique<CNoteBook>(pRefDC, m_nWidth, m_nHeight);
-    m_pBook->SetPaper(m_pPaper->GetBits(), m_pPaper->GetBitmap());
-    m_pBook->SetFolder(m_strSavePath);
-    m_pCanvas = m_pBook->NewPage(pRefDC);
-    m_pCanvas->SetModified(false);
-    const bool hasStoredPages = m_pBook->LoadIndex();
-    ReleaseDC(pRefDC);
+    bool hasStoredPages = false;
+    {
+        CClientDC refDC(this);
+        m_pBook = std::make_unique<CNoteBook>(&refDC, m_nWidth, m_nHeight);
+        m_pBook->SetPaper(m_pPaper->GetBits(), m_pPaper->GetBitmap());
+        m_pBook->SetFolder(m_strSavePath);
+        m_pCanvas = m_pBook->NewPage(&refDC);
+        m_pCanvas->SetModified(false);
+        hasStoredPages = m_pBook->LoadIndex();
+    }
 
     // A stored page is always opened when there are any: the recent one, else the first, so that
     // the blank page made above never stands in for stored page 1 and is never saved over it.

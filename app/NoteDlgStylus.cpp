@@ -1,5 +1,6 @@
 // Stylus input: the tool in force is the selector's, read again at every stylus event.
 #include "app/CNoteDlg.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "settings/CAppSettings.h"
 
@@ -17,13 +18,11 @@ void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     m_bPenDown = true;
     TakeToolFromSelector();
     if (m_nTool == kEraser) {
-        CDC* pDC = GetDC();
-        m_pPens->EraseSquare(m_pCanvas, point.x, point.y, true, pDC);
-        ReleaseDC(pDC);
+        CClientDC dc(this);
+        m_pPens->EraseSquare(m_pCanvas, point.x, point.y, true, &dc);
     } else if (m_nTool != kHand) {
-        CDC* pDC = GetDC();
-        m_pPens->DrawDot(m_pCanvas, point.x, point.y, pDC);
-        ReleaseDC(pDC);
+        CClientDC dc(this);
+        m_pPens->DrawDot(m_pCanvas, point.x, point.y, &dc);
     }
     Default();
 }
@@ -31,14 +30,15 @@ void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_bPenDown && (nFlags & MK_LBUTTON)) {
         TakeToolFromSelector();
-        CDC* pDC = GetDC();
-        if (m_nTool == kHand)
-            m_pPens->HandSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, pDC);
-        else if (m_nTool == kEraser)
-            m_pPens->EraserSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, pDC);
-        else
-            m_pPens->PenSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, pDC);
-        ReleaseDC(pDC);
+        {
+            CClientDC dc(this);
+            if (m_nTool == kHand)
+                m_pPens->HandSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+            else if (m_nTool == kEraser)
+                m_pPens->EraserSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+            else
+                m_pPens->PenSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+        }
         m_ptLast = point;
     }
     Default();
@@ -48,8 +48,9 @@ void CNoteDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     m_bPenDown = false;
     TakeToolFromSelector();
     if (m_nTool != kHand && m_nTool != kEraser) m_pPens->DrawEndDot(m_pCanvas, point.x, point.y);
-    CDC* pDC = GetDC();
-    m_pCanvas->Show(pDC);
-    ReleaseDC(pDC);
+    {
+        CClientDC dc(this);
+        m_pCanvas->Show(&dc);
+    }
     Default();
 }

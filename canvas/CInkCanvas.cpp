@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/gdi/CSelectGuard.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -20,19 +21,11 @@ int Wrap(long long v, int n) {
 // disjoint and no step reads outside its own band, so the pixels are those of whole-page steps.
 constexpr int kBandBytes = 32 * 1024;
 
-// The paper selected into a temporary memory context compatible with the screen, for as long as
-// the object lives.
+// The paper selected into a temporary memory context, for as long as the object lives. A fresh
+// context is a memory context compatible with every screen of this host.
 class PaperContext {
   public:
-    PaperContext(CBitmap* paper, CDC* screen) {
-        m_dc.CreateCompatibleDC(screen);
-        if (paper != nullptr) m_old = m_dc.SelectObject(paper);
-        m_hasPaper = paper != nullptr;
-    }
-    ~PaperContext() {
-        if (m_hasPaper) m_dc.SelectObject(m_old);
-        m_dc.DeleteDC();
-    }
+    explicit PaperContext(CBitmap* paper) : m_paper(m_dc, paper), m_hasPaper(paper != nullptr) {}
     PaperContext(const PaperContext&) = delete;
     PaperContext& operator=(const PaperContext&) = delete;
 
@@ -47,8 +40,8 @@ class PaperContext {
 
   private:
     CDC m_dc;
-    CBitmap* m_old = nullptr;
-    bool m_hasPaper = false;
+    CSelectGuard<CBitmap> m_paper;
+    bool m_hasPaper;
 };
 
 }  // namespace
@@ -84,17 +77,17 @@ void CInkCanvas::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
 }
 
 void CInkCanvas::Clear() {
-    CBrush key(kKeyColor);
-    CBrush* oldView = m_pViewDC->SelectObject(&key);
-    CBrush* oldInk = m_pInkDC->SelectObject(&key);
-    m_pInkDC->PatBlt(0, 0, m_nWidth, m_nHeight, PATCOPY);
-    m_pInkDC->SelectObject(oldInk);
-    m_pViewDC->SelectObject(oldView);
+    {
+        CBrush key(kKeyColor);
+        const CSelectGuard viewBrush(*m_pViewDC, &key);
+        const CSelectGuard inkBrush(*m_pInkDC, &key);
+        m_pInkDC->PatBlt(0, 0, m_nWidth, m_nHeight, PATCOPY);
+    }
     m_bModified = 1;
 }
 
 void CInkCanvas::Show(CDC* target) {
-    PaperContext paper(m_hPaper, target);
+    PaperContext paper(m_hPaper);
     const int band = std::max(1, kBandBytes / std::max(1, m_nWidth * int(sizeof(Pixel))));
     for (int y = 0; y < m_nHeight; y += band) {
         const int rows = std::min(band, m_nHeight - y);
@@ -106,7 +99,7 @@ void CInkCanvas::Show(CDC* target) {
 void CInkCanvas::ShowRect(CDC* target, int x, int y, int cx, int cy) {
     // Only the rectangle's paper: the view layer stays whole outside it, so a later copy of the
     // view (the page number's removal) never shows bare paper where there is ink.
-    PaperContext(m_hPaper, target).ComposeTo(m_pViewDC, m_pInkDC, x, y, cx, cy);
+    PaperContext(m_hPaper).ComposeTo(m_pViewDC, m_pInkDC, x, y, cx, cy);
     m_pViewLayer->BlitTo(target, x, y, cx, cy);
 }
 
