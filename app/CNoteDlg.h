@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CNotePrompt.h"
 #include "canvas/CInkPens.h"
 #include "canvas/CPaper.h"
 #include "platform/ui/CCommandBar.h"
@@ -27,7 +28,8 @@ class CNoteDlg : public CDialog {
 
     // For tests and the application object: what the window shows and holds.
     CNoteBook* GetBook() { return m_pBook.get(); }
-    CInkCanvas* GetCanvas() { return m_pCanvas; }
+    // The book's canvas: the one the window shows and draws on; null only before set-up.
+    CInkCanvas* GetCanvas() { return m_pBook ? m_pBook->GetCanvas() : nullptr; }
     CPaper* GetPaper() { return m_pPaper.get(); }
     int GetTool() const { return m_nTool; }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
@@ -66,6 +68,11 @@ class CNoteDlg : public CDialog {
     void OnExit();
 
   private:
+    // What the window needs to run, made before anything that reads or writes a file.
+    void MakeParts();
+    // The settings, the paper, the save folder and the page to open. A failure here ends the
+    // window: it must never run on a book that did not open.
+    void OpenNoteBook();
     // Shows the current canvas and the page number on a window context.
     void ShowPage();
     // The tool in force is the selector's.
@@ -81,9 +88,9 @@ class CNoteDlg : public CDialog {
     int m_nTool = 2;
     int m_nWidth = 0;
     int m_nHeight = 0;
+    CNotePrompt m_prompt;
     std::unique_ptr<CPaper> m_pPaper;
     CCommandBar m_cmdBar;
-    CInkCanvas* m_pCanvas = nullptr;
     std::unique_ptr<CNoteBook> m_pBook;
     std::unique_ptr<CInkPens> m_pPens;
     CPoint m_ptLast;

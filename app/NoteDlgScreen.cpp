@@ -57,7 +57,7 @@ LOGFONT PageNumberFont() {
 
 void CNoteDlg::OnPaint() {
     CPaintDC dc(this);
-    m_pCanvas->Show(&dc);
+    GetCanvas()->Show(&dc);
 }
 
 void CNoteDlg::ShowPageNumber(CDC* pDC) {
@@ -82,8 +82,8 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
         CClientDC dc(this);
-        m_pCanvas->CopyViewBox(&dc, rects.box.left, rects.box.top, rects.box.right,
-                               rects.box.bottom);
+        GetCanvas()->CopyViewBox(&dc, rects.box.left, rects.box.top, rects.box.right,
+                                 rects.box.bottom);
     }
     Default();
 }

@@ -19,10 +19,10 @@ void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     TakeToolFromSelector();
     if (m_nTool == kEraser) {
         CClientDC dc(this);
-        m_pPens->EraseSquare(m_pCanvas, point.x, point.y, true, &dc);
+        m_pPens->EraseSquare(GetCanvas(), point.x, point.y, true, &dc);
     } else if (m_nTool != kHand) {
         CClientDC dc(this);
-        m_pPens->DrawDot(m_pCanvas, point.x, point.y, &dc);
+        m_pPens->DrawDot(GetCanvas(), point.x, point.y, &dc);
     }
     Default();
 }
@@ -33,11 +33,11 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
         {
             CClientDC dc(this);
             if (m_nTool == kHand)
-                m_pPens->HandSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+                m_pPens->HandSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
             else if (m_nTool == kEraser)
-                m_pPens->EraserSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+                m_pPens->EraserSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
             else
-                m_pPens->PenSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+                m_pPens->PenSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
         }
         m_ptLast = point;
     }
@@ -47,10 +47,10 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
 void CNoteDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     m_bPenDown = false;
     TakeToolFromSelector();
-    if (m_nTool != kHand && m_nTool != kEraser) m_pPens->DrawEndDot(m_pCanvas, point.x, point.y);
+    if (m_nTool != kHand && m_nTool != kEraser) m_pPens->DrawEndDot(GetCanvas(), point.x, point.y);
     {
         CClientDC dc(this);
-        m_pCanvas->Show(&dc);
+        GetCanvas()->Show(&dc);
     }
     Default();
 }

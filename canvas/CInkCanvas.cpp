@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/gdi/CSelectGuard.h"
-#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -46,13 +45,14 @@ class PaperContext {
 
 }  // namespace
 
-CInkCanvas::CInkCanvas(CDC* pRefDC, int width, int height)
-    : m_nHeight(height), m_nWidth(width), m_pRefDC(pRefDC) {
+CInkCanvas::CInkCanvas(int width, int height, CUserPrompt& prompt)
+    : m_nHeight(height), m_nWidth(width) {
+    // Layers compatible with the screen: on this host every memory context is.
     m_pInkLayer = std::make_unique<COffscreen>();
-    m_pInkLayer->Create(m_nWidth, m_nHeight, m_pRefDC);
+    m_pInkLayer->Create(m_nWidth, m_nHeight, nullptr);
     m_pViewLayer = std::make_unique<COffscreen>();
-    if (m_pViewLayer->Create(m_nWidth, m_nHeight, m_pRefDC) == nullptr) {
-        AfxMessageBox(u"NULL!!!");
+    if (m_pViewLayer->Create(m_nWidth, m_nHeight, nullptr) == nullptr) {
+        prompt.MessageBox(u"NULL!!!");
     }
     // A layer whose bitmap could not be made keeps its empty context, which draws nothing, so a
     // failed layer costs the page its pixels and never a crash.
@@ -71,8 +71,7 @@ CInkCanvas::~CInkCanvas() {
     m_pViewLayer.reset();
 }
 
-void CInkCanvas::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
-    m_pPaperBits = pPaperBits;
+void CInkCanvas::SetPaper(CBitmap* hPaper) {
     m_hPaper = hPaper;
 }
 
