@@ -2,17 +2,10 @@
 #include "app/CNoteDlg.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CReorderDlg.h"
-#include "platform/ui/CClientDC.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
-
-void CNoteDlg::ShowPage() {
-    CClientDC dc(this);
-    GetCanvas()->Show(&dc);
-    ShowPageNumber(&dc);
-}
 
 void CNoteDlg::OnNewNote() {
     m_pBook->NewPage();

@@ -1,5 +1,5 @@
-// What the note window shows and when: the paint, the page number in its corner for two
-// seconds, the timer that takes it away, and the direction keys.
+// What the note window shows and when: the page with its number, the paint, the page number in
+// its corner for two seconds, the timer that takes it away, and the direction keys.
 #include <string>
 
 #include "app/CNoteDlg.h"
@@ -12,8 +12,6 @@ namespace {
 
 constexpr UINT_PTR kPageNumberTimer = 1;
 constexpr UINT kPageNumberMillis = 2000;
-constexpr int kHand = 1;
-constexpr int kEraser = 3;
 
 struct PageNumberBox {
     CRect box;
@@ -21,19 +19,19 @@ struct PageNumberBox {
 };
 
 // The 30 x 30 box in the corner and the text rectangle 5 pixels inside it.
-bool PageNumberRects(int corner, int width, int height, PageNumberBox* out) {
+bool PageNumberRects(Corner corner, int width, int height, PageNumberBox* out) {
     int left, top;
     switch (corner) {
-        case 1:
+        case Corner::TopLeft:
             left = 0, top = 0;
             break;
-        case 2:
+        case Corner::TopRight:
             left = width - 30, top = 0;
             break;
-        case 3:
+        case Corner::BottomLeft:
             left = 0, top = height - 30;
             break;
-        case 4:
+        case Corner::BottomRight:
             left = width - 30, top = height - 30;
             break;
         default:
@@ -54,6 +52,12 @@ LOGFONT PageNumberFont() {
 }
 
 }  // namespace
+
+void CNoteDlg::ShowPage() {
+    CClientDC dc(this);
+    GetCanvas()->Show(&dc);
+    ShowPageNumber(&dc);
+}
 
 void CNoteDlg::OnPaint() {
     CPaintDC dc(this);
@@ -91,10 +95,16 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
 void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     switch (nChar) {
         case VK_UP:
-            if (m_nTool > kHand) m_pToolCombo->SetCurSel(--m_nTool - 1);
+            if (m_nTool > Tool::Hand) {
+                m_nTool = Tool(int(m_nTool) - 1);
+                m_pToolCombo->SetCurSel(int(m_nTool) - 1);
+            }
             break;
         case VK_DOWN:
-            if (m_nTool < kEraser) m_pToolCombo->SetCurSel(++m_nTool - 1);
+            if (m_nTool < Tool::Eraser) {
+                m_nTool = Tool(int(m_nTool) + 1);
+                m_pToolCombo->SetCurSel(int(m_nTool) - 1);
+            }
             break;
         case VK_LEFT:
             OnPrevPage();

@@ -11,10 +11,6 @@
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
 
-namespace {
-constexpr int kPen = 2;
-}  // namespace
-
 CNoteDlg::CNoteDlg() : CDialog(IDD_NOTE_DIALOG) {
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr;
 }
@@ -90,11 +86,11 @@ void CNoteDlg::OpenNoteBook() {
     m_pPens->ChooseSizeAtSetUp(settings.ReadSize());
     m_pPens->ChooseInk(settings.ReadInk());
 
-    m_nTool = kPen;
-    settings.WriteCurrTool(kPen);
-    m_pToolCombo->SetCurSel(kPen - 1);
+    m_nTool = Tool::Pen;
+    settings.WriteCurrTool(int(Tool::Pen));
+    m_pToolCombo->SetCurSel(int(Tool::Pen) - 1);
 
-    m_nPgNoPos = settings.ReadPageNoPos();
+    m_nPgNoPos = Corner(settings.ReadPageNoPos());
 
     if (settings.CountRun() == 1) {
         CAboutDlg about;

@@ -4,23 +4,18 @@
 #include "platform/ui/CComboBox.h"
 #include "settings/CAppSettings.h"
 
-namespace {
-constexpr int kHand = 1;
-constexpr int kEraser = 3;
-}  // namespace
-
 void CNoteDlg::TakeToolFromSelector() {
-    m_nTool = m_pToolCombo->GetCurSel() + 1;
+    m_nTool = Tool(m_pToolCombo->GetCurSel() + 1);
 }
 
 void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     m_ptLast = point;
     m_bPenDown = true;
     TakeToolFromSelector();
-    if (m_nTool == kEraser) {
+    if (m_nTool == Tool::Eraser) {
         CClientDC dc(this);
         m_pPens->EraseSquare(GetCanvas(), point.x, point.y, true, &dc);
-    } else if (m_nTool != kHand) {
+    } else if (m_nTool != Tool::Hand) {
         CClientDC dc(this);
         m_pPens->DrawDot(GetCanvas(), point.x, point.y, &dc);
     }
@@ -32,9 +27,9 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
         TakeToolFromSelector();
         {
             CClientDC dc(this);
-            if (m_nTool == kHand)
+            if (m_nTool == Tool::Hand)
                 m_pPens->HandSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
-            else if (m_nTool == kEraser)
+            else if (m_nTool == Tool::Eraser)
                 m_pPens->EraserSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
             else
                 m_pPens->PenSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
@@ -47,7 +42,8 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
 void CNoteDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     m_bPenDown = false;
     TakeToolFromSelector();
-    if (m_nTool != kHand && m_nTool != kEraser) m_pPens->DrawEndDot(GetCanvas(), point.x, point.y);
+    if (m_nTool != Tool::Hand && m_nTool != Tool::Eraser)
+        m_pPens->DrawEndDot(GetCanvas(), point.x, point.y);
     {
         CClientDC dc(this);
         GetCanvas()->Show(&dc);
