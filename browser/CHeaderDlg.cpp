@@ -2,6 +2,7 @@
 // host's nearest bold sans-serif face.
 #include "browser/CHeaderDlg.h"
 
+#include "platform/gdi/CSelectGuard.h"
 #include "platform/ui/CPaintDC.h"
 
 namespace {
@@ -51,15 +52,14 @@ void CHeaderDlg::DrawHeader(CDC& dc) {
     GetClientRect(&client);
     const int height = m_header.m_nHeaderHeight;
 
-    CFont* previousFont = dc.SelectObject(&m_header.m_fontHeader);
-    dc.SetTextColor(kTitleColor);
-    dc.DrawText(m_strTitle, CRect{kTitleLeft, 0, client.right, height},
-                DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    dc.SelectObject(previousFont);
-
+    {
+        const CSelectGuard<CFont> font(dc, &m_header.m_fontHeader);
+        dc.SetTextColor(kTitleColor);
+        dc.DrawText(m_strTitle, CRect{kTitleLeft, 0, client.right, height},
+                    DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
     CPen rule(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen* previousPen = dc.SelectObject(&rule);
+    const CSelectGuard<CPen> pen(dc, &rule);
     dc.MoveTo(0, height);
     dc.LineTo(client.right, height);
-    dc.SelectObject(previousPen);
 }
