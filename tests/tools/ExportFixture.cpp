@@ -19,6 +19,7 @@
 #include "platform/gdi/Surface.h"
 #include "platform/registry/Registry.h"
 #include "store/CNoteBook.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 extern char** environ;
 
@@ -46,19 +47,20 @@ void ExportTest::TearDown() {
 
 void ExportTest::WriteBook(const std::u16string& folder) {
     ASSERT_TRUE(Folder::Create(folder));
+    RecordingPrompt prompt;
     Surface screen(kPageWidth, kPageHeight);
     CDC dc(screen);
     CBitmap paper;
     paper.CreateCompatibleBitmap(&dc, kPageWidth, kPageHeight);
-    std::vector<BYTE> paperBits(std::size_t(kPageWidth) * kPageHeight * 3);
-    auto book = std::make_unique<CNoteBook>(&dc, kPageWidth, kPageHeight);
-    book->SetPaper(paperBits.data(), &paper);
+    auto book = std::make_unique<CNoteBook>(kPageWidth, kPageHeight, prompt);
+    book->SetPaper(&paper);
     book->SetFolder(folder);
     for (const Ink& page : kBookInk) {
-        CInkCanvas* canvas = book->NewPage(&dc);
+        CInkCanvas* canvas = book->NewPage();
         for (const auto& [at, color] : page) canvas->PutPixel(at.first, at.second, color);
     }
     book.reset();  // saves the last page
+    EXPECT_TRUE(prompt.boxes.empty());
 }
 
 std::filesystem::path ExportTest::SaveFolder() const {
