@@ -5,18 +5,19 @@
 # each shot cropped to the note window and whatever covers it. A menu command that opens no
 # window yet is left out and said so. Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh).
 #   SCREENSHOT_DISPLAY   the X display to use (default :99)
-#   SKRIVO               the program (default build/release/app/skrivo, built when missing)
+#   SKRIVO               the program (default: the release build's, brought up to date)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 display="${SCREENSHOT_DISPLAY:-:99}"
-program="${SKRIVO:-build/release/app/skrivo}"
+program="${SKRIVO:-}"
 shots="docs/screenshots"
 zoom=2
 
-if [ ! -x "$program" ]; then
+if [ -z "$program" ]; then
     cmake --preset release >/dev/null
-    cmake --build --preset release --parallel "$(nproc)" --target skrivo
+    cmake --build --preset release --parallel "$(nproc)" --target skrivo >/dev/null
+    program=build/release/app/skrivo
 fi
 
 work="$(mktemp -d)"
