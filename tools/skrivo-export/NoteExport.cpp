@@ -65,6 +65,38 @@ ReadPage ReadPageFile(const std::u16string& path) {
     }
 }
 
+// Pages first to last of the folder through the writer, each one read, pictured and written or
+// named and skipped. Returns how many were skipped, or -1 when the writer failed (told).
+int WritePages(const std::u16string& folder, int first, int last, int scale,
+               std::optional<COLORREF> paper, PageWriter& writer, std::FILE* messages) {
+    const int total = last - first + 1;
+    int skipped = 0;
+    int nextTenth = 1;
+    std::string failure;
+    for (int page = first; page <= last; ++page) {
+        ReadPage read = ReadPageFile(folder + NoteFolder::PageName(page - 1));
+        if (!read.picture) {
+            Say(messages, "page " + std::to_string(page) + " " + read.problem + ", skipped");
+            ++skipped;
+        } else {
+            const QImage picture = KeyedPicture(*read.picture, scale, paper);
+            if (picture.isNull()) {
+                Say(messages, "page " + std::to_string(page) + " too large to picture, skipped");
+                ++skipped;
+            } else if (!writer.Write(page, picture, failure)) {
+                Say(messages, failure);
+                return -1;
+            }
+        }
+        const int done = page - first + 1;
+        if (total > kProgressFrom && done * 10 >= nextTenth * total) {
+            Say(messages, std::to_string(done) + " of " + std::to_string(total) + " pages");
+            ++nextTenth;
+        }
+    }
+    return skipped;
+}
+
 bool Inside(const fs::path& path, const fs::path& folder) {
     std::error_code error;
     const fs::path a = fs::weakly_canonical(fs::absolute(path), error);
@@ -135,34 +167,13 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
         return kExitFailed;
     }
 
-    const int total = last - first + 1;
-    int skipped = 0;
-    int nextTenth = 1;
-    for (int page = first; page <= last; ++page) {
-        ReadPage read = ReadPageFile(folder + NoteFolder::PageName(page - 1));
-        if (!read.picture) {
-            Say(messages, "page " + std::to_string(page) + " " + read.problem + ", skipped");
-            ++skipped;
-        } else {
-            const QImage picture = KeyedPicture(*read.picture, options.scale, paper);
-            if (picture.isNull()) {
-                Say(messages, "page " + std::to_string(page) + " too large to picture, skipped");
-                ++skipped;
-            } else if (!writer->Write(page, picture, failure)) {
-                Say(messages, failure);
-                return kExitFailed;
-            }
-        }
-        const int done = page - first + 1;
-        if (total > kProgressFrom && done * 10 >= nextTenth * total) {
-            Say(messages, std::to_string(done) + " of " + std::to_string(total) + " pages");
-            ++nextTenth;
-        }
-    }
+    const int skipped = WritePages(folder, first, last, options.scale, paper, *writer, messages);
+    if (skipped < 0) return kExitFailed;
     if (!writer->Close(failure)) {
         Say(messages, failure);
         return kExitFailed;
     }
+    const int total = last - first + 1;
     if (skipped == total) {
         Say(messages, "no page could be read, nothing written");
         return kExitFailed;
