@@ -1,6 +1,7 @@
 // The note window's commands: the "@" menu and the six tool bar buttons.
 #include "app/CNoteDlg.h"
 #include "dialogs/CAboutDlg.h"
+#include "dialogs/CToolsDlg.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
@@ -73,8 +74,21 @@ void CNoteDlg::OnRevertNote() {
     ShowPage();
 }
 
-// The Tools and Setting dialogs come later; until then their commands do nothing.
-void CNoteDlg::OnTools() {}
+// The dialog hands its choices back through the store. Nothing is drawn here: the paint that
+// follows the dialog's closing shows the page on its new paper.
+void CNoteDlg::OnTools() {
+    CToolsDlg dlg;
+    if (dlg.DoModal() == IDCANCEL) return;
+    CAppSettings settings;
+    m_pPens->ChooseSizeAfterTools(settings.ReadSize());
+    m_pPens->ChooseInk(settings.ReadInk());
+    const int note = settings.ReadNote();
+    if (note != m_pPaper->GetNote()) m_pPaper->RetintPaper(note, m_pPaper->GetOpacity());
+    m_nTool = settings.ReadCurrTool();
+    m_pToolCombo->SetCurSel(m_nTool - 1);
+}
+
+// The Setting dialog comes later; until then its command does nothing.
 void CNoteDlg::OnSettings() {}
 
 void CNoteDlg::OnAbout() {

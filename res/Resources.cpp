@@ -9,6 +9,7 @@
 #include "res/Art.h"
 #include "res/Bitmaps.h"
 #include "res/Strings.h"
+#include "res/ToolsResources.h"
 #include "res/resource.h"
 
 namespace {
@@ -114,6 +115,7 @@ ToolBarTemplate NoteToolBar() {
 void RegisterResources() {
     RegisterDialogTemplate(IDD_NOTE_DIALOG, NoteDialog());
     RegisterDialogTemplate(IDD_ABOUT, AboutDialog());
+    RegisterToolsResources();
     RegisterDialogTemplate(IDD_REORDER, ReorderDialog());
     RegisterMenu(IDR_MENU, NoteMenu());
     RegisterToolBar(IDR_TOOLBAR, NoteToolBar());
