@@ -41,6 +41,8 @@ class CWnd {
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
     // Asks for one WM_PAINT once the loop is idle; several requests before it make one paint.
+    // The layer never erases: the screen keeps its pixels until the paint draws over them, so a
+    // window that paints itself whole (from a back buffer) never flickers, whatever bErase says.
     void Invalidate(BOOL bErase = TRUE);
     // Sends the pending WM_PAINT now, if there is one.
     void UpdateWindow();
