@@ -51,17 +51,18 @@ void PenDot(CDC& dc, int x, int y, int width) {
     dc.SelectObject(oldBrush);
 }
 
-// Two waves across the white part, drawn as the page draws a stroke: straight segments with the
-// pen of that width and, for the wider pens, the pen's dot at every point.
+// Two whole waves across the white part, from crest to crest so that both ends run level, drawn
+// as the page draws a stroke: straight segments with the pen of that width and, for the wider
+// pens, the pen's dot at every point.
 void Wave(CDC& dc, int left, int right, int middle, int width) {
     CPen pen(PS_SOLID, width, kBlack);
     CPen* oldPen = dc.SelectObject(&pen);
     constexpr double kPi = 3.14159265358979323846;
-    constexpr double kWaveLength = 38;
+    const double waveLength = (right - left) / 2.0;
     const double amplitude = 6 - width / 2.0;
     for (int x = left; x <= right; x += 2) {
         const int y =
-            middle + int(std::lround(amplitude * std::sin((x - left) * 2 * kPi / kWaveLength)));
+            middle - int(std::lround(amplitude * std::cos((x - left) * 2 * kPi / waveLength)));
         if (x == left)
             dc.MoveTo(x, y);
         else
@@ -95,7 +96,7 @@ Surface art::SizeRow(int size) {
 
     CDC dc(row);
     PenDot(dc, 10, kMiddle, width);
-    Wave(dc, kSplit + 8, kSizeRowWidth - 10, kMiddle, width);
+    Wave(dc, kSplit + 8, kSizeRowWidth - 8, kMiddle + 1, width);
     return row;
 }
 
