@@ -8,19 +8,11 @@
 #include "dialogs/ToolsLayout.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
+#include "res/ToolsResources.h"
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
 
 namespace {
-
-constexpr std::array<unsigned, 4> kFrameIds{IDB_FRAME_SUMMARY, IDB_FRAME_SIZE, IDB_FRAME_INK,
-                                            IDB_FRAME_NOTE};
-constexpr std::array<unsigned, 4> kSizeIds{IDB_SIZE_1, IDB_SIZE_2, IDB_SIZE_3, IDB_SIZE_5};
-constexpr std::array<unsigned, 9> kInkIds{IDB_JAR_RED,   IDB_JAR_ORANGE, IDB_JAR_YELLOW,
-                                          IDB_JAR_BLUE,  IDB_JAR_TEAL,   IDB_JAR_LIME,
-                                          IDB_JAR_BLACK, IDB_JAR_GREY,   IDB_JAR_WHITE};
-constexpr std::array<unsigned, 4> kNoteIds{IDB_NOTE_YELLOW, IDB_NOTE_BLUE, IDB_NOTE_ORANGE,
-                                           IDB_NOTE_GREY};
 
 template <std::size_t N>
 void Load(std::array<CBitmap, N>& bitmaps, const std::array<unsigned, N>& ids) {
@@ -64,10 +56,10 @@ void CToolsDlg::CreateBackBuffer() {
 }
 
 void CToolsDlg::LoadPictures() {
-    Load(m_hbmFrames, kFrameIds);
-    Load(m_hbmSizes, kSizeIds);
-    Load(m_hbmInks, kInkIds);
-    Load(m_hbmNotes, kNoteIds);
+    Load(m_hbmFrames, kToolsFrameIds);
+    Load(m_hbmSizes, kToolsSizeIds);
+    Load(m_hbmInks, kToolsInkIds);
+    Load(m_hbmNotes, kToolsNoteIds);
 }
 
 void CToolsDlg::FreePictures() {

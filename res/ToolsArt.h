@@ -22,13 +22,11 @@ Surface SizeRow(int size);
 
 // An ink jar, 32 x 32, for ink index 1 to 9; its ink is the exact ink colour.
 constexpr int kJarSize = 32;
-COLORREF JarInkColor(int ink);
 Surface InkJar(int ink);
 
 // A note swatch, 42 x 42, for note index 1 to 4: a sheet in the exact note colour with a margin
 // of key colour all round, through which a selection mark under it shows.
 constexpr int kSwatchSize = 42;
-COLORREF SwatchNoteColor(int note);
 Surface NoteSwatch(int note);
 
 }  // namespace art

@@ -1,12 +1,13 @@
 // Bitmaps 145 to 148 (size rows), 157 to 166 (ink jars) and 175 to 178 (note swatches). A row's
 // dot and wavy stroke are drawn with the very pen shapes the page gets, so a row shows exactly
-// what that size writes; the jars' ink and the swatches' sheets are the exact colours the page
-// uses.
-#include <array>
+// what that size writes; the jars' ink and the swatches' sheets are the page's own colours, taken
+// from the pens' and the paper's tables.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "canvas/CInkPens.h"
+#include "canvas/CPaper.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
@@ -19,18 +20,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 // What jars and swatches mostly lie on: the panel's light grey or a selection mark's white.
 constexpr COLORREF kItemBackdrop = RGB(236, 236, 236);
-
-constexpr std::array<int, 4> kWidths{1, 2, 3, 5};
-constexpr std::array<COLORREF, 9> kInks{
-    RGB(255, 0, 0),    RGB(255, 127, 0), RGB(254, 222, 88),  RGB(0, 0, 255),     RGB(1, 145, 147),
-    RGB(171, 218, 78), RGB(0, 0, 0),     RGB(178, 178, 178), RGB(255, 255, 255),
-};
-constexpr std::array<COLORREF, 4> kNotes{RGB(254, 222, 88), RGB(10, 81, 161), RGB(255, 127, 0),
-                                         RGB(178, 178, 178)};
-
-std::size_t Slot(int index, std::size_t count) {
-    return index >= 1 && std::size_t(index) <= count ? std::size_t(index - 1) : 0;
-}
 
 COLORREF Scaled(COLORREF c, double f) {
     auto channel = [f](BYTE v) { return BYTE(std::min(255.0, std::round(v * f))); };
@@ -74,16 +63,8 @@ void Wave(CDC& dc, int left, int right, int middle, int width) {
 
 }  // namespace
 
-COLORREF art::JarInkColor(int ink) {
-    return kInks[Slot(ink, kInks.size())];
-}
-
-COLORREF art::SwatchNoteColor(int note) {
-    return kNotes[Slot(note, kNotes.size())];
-}
-
 Surface art::SizeRow(int size) {
-    const int width = kWidths[Slot(size, kWidths.size())];
+    const int width = CInkPens::SizeWidth(size);
     constexpr int kSplit = 32;
     constexpr int kMiddle = kSizeRowHeight / 2;
 
@@ -101,7 +82,7 @@ Surface art::SizeRow(int size) {
 }
 
 Surface art::InkJar(int ink) {
-    const COLORREF color = JarInkColor(ink);
+    const COLORREF color = CInkPens::InkColor(ink);
     constexpr COLORREF kGlassEdge = RGB(96, 108, 120);
     constexpr COLORREF kGlass = RGB(226, 236, 244);
     constexpr COLORREF kLid = RGB(64, 64, 70);
@@ -123,7 +104,7 @@ Surface art::InkJar(int ink) {
 }
 
 Surface art::NoteSwatch(int note) {
-    const COLORREF color = SwatchNoteColor(note);
+    const COLORREF color = CPaper::NoteColor(note);
     const COLORREF edge = Scaled(color, 0.68);
     const COLORREF flap = Scaled(color, 1.12);
     constexpr double l = 3, t = 3, r = 39, b = 39, fold = 10;

@@ -24,6 +24,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UiTest.h"
+#include "res/ToolsResources.h"
 #include "res/resource.h"
 
 namespace {
@@ -267,10 +268,6 @@ TEST_F(CToolsDlgTest, StoredValuesOutsideTheTablesShowAndSaveAsTheNearestChoice)
         {Choices{5, 2, 4}, {4, 2, 4}},
         {Choices{1000000, -1, 2}, {4, 9, 2}},
     };
-    const unsigned jars[] = {IDB_JAR_RED,   IDB_JAR_ORANGE, IDB_JAR_YELLOW,
-                             IDB_JAR_BLUE,  IDB_JAR_TEAL,   IDB_JAR_LIME,
-                             IDB_JAR_BLACK, IDB_JAR_GREY,   IDB_JAR_WHITE};
-    const unsigned swatches[] = {IDB_NOTE_YELLOW, IDB_NOTE_BLUE, IDB_NOTE_ORANGE, IDB_NOTE_GREY};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.stored ? c.stored->size : -999));
         Registry::Forget();
@@ -281,8 +278,10 @@ TEST_F(CToolsDlgTest, StoredValuesOutsideTheTablesShowAndSaveAsTheNearestChoice)
             for (const CPoint tab : {CPoint{40, 45}, CPoint{40, 90}, CPoint{40, 140}}) {
                 Tap(d, tab);
                 const Surface screen = uitest::ReadScreen(d);
-                EXPECT_TRUE(ShowsPicture(screen, jars[c.shown.ink - 1], kChosenJarAt));
-                EXPECT_TRUE(ShowsPicture(screen, swatches[c.shown.note - 1], kChosenSwatchAt));
+                EXPECT_TRUE(
+                    ShowsPicture(screen, kToolsInkIds[std::size_t(c.shown.ink - 1)], kChosenJarAt));
+                EXPECT_TRUE(ShowsPicture(screen, kToolsNoteIds[std::size_t(c.shown.note - 1)],
+                                         kChosenSwatchAt));
                 EXPECT_TRUE(NoKeyColourShows(screen));
             }
             PressOk(d);

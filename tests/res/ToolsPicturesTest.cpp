@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi/CDC.h"
+#include "canvas/CInkPens.h"
+#include "canvas/CPaper.h"
 #include "res/Bitmaps.h"
 #include "res/ToolsArt.h"
+#include "res/ToolsResources.h"
 #include "res/resource.h"
 
 namespace {
@@ -21,13 +23,10 @@ struct Picture {
 const std::vector<Picture>& AllPictures() {
     static const std::vector<Picture> all = [] {
         std::vector<Picture> p;
-        for (unsigned id : {IDB_FRAME_SUMMARY, IDB_FRAME_SIZE, IDB_FRAME_INK, IDB_FRAME_NOTE})
-            p.push_back({id, 196, 154});
-        for (unsigned id : {IDB_SIZE_1, IDB_SIZE_2, IDB_SIZE_3, IDB_SIZE_5})
-            p.push_back({id, 116, 25});
-        for (unsigned id = IDB_JAR_RED; id <= IDB_JAR_GREY; ++id)
-            if (id != IDB_FRAME_SUMMARY) p.push_back({id, 32, 32});
-        for (unsigned id = IDB_NOTE_YELLOW; id <= IDB_NOTE_GREY; ++id) p.push_back({id, 42, 42});
+        for (unsigned id : kToolsFrameIds) p.push_back({id, 196, 154});
+        for (unsigned id : kToolsSizeIds) p.push_back({id, 116, 25});
+        for (unsigned id : kToolsInkIds) p.push_back({id, 32, 32});
+        for (unsigned id : kToolsNoteIds) p.push_back({id, 42, 42});
         return p;
     }();
     return all;
@@ -65,7 +64,7 @@ TEST(ToolsPictures, EachHasItsSizeAndAnExactKeyWithNothingBlendedIntoIt) {
 }
 
 TEST(ToolsPictures, FramesLeaveTheirOutsideAndSizeRowsNothingToTheKey) {
-    for (unsigned id : {IDB_FRAME_SUMMARY, IDB_FRAME_SIZE, IDB_FRAME_INK, IDB_FRAME_NOTE}) {
+    for (unsigned id : kToolsFrameIds) {
         const std::unique_ptr<Surface> frame = LoadResBitmap(id);
         for (const CPoint corner : {CPoint{0, 0}, CPoint{195, 0}, CPoint{0, 153}, CPoint{195, 153}})
             EXPECT_EQ(frame->at(corner.x, corner.y), kKeyPixel) << id;
@@ -76,22 +75,21 @@ TEST(ToolsPictures, FramesLeaveTheirOutsideAndSizeRowsNothingToTheKey) {
     // Only the summary has type right of the boxes; the open pages have their panel there.
     EXPECT_EQ(LoadResBitmap(IDB_FRAME_SUMMARY)->at(150, 140), kKeyPixel);
     EXPECT_NE(LoadResBitmap(IDB_FRAME_SIZE)->at(150, 140), kKeyPixel);
-    for (unsigned id : {IDB_SIZE_1, IDB_SIZE_2, IDB_SIZE_3, IDB_SIZE_5})
-        EXPECT_EQ(Count(*LoadResBitmap(id), kKeyPixel), 0) << id;
+    for (unsigned id : kToolsSizeIds) EXPECT_EQ(Count(*LoadResBitmap(id), kKeyPixel), 0) << id;
 }
 
 TEST(ToolsPictures, JarsHoldTheirInkAndSwatchesTheirNoteColourWithAKeyedMargin) {
     for (int ink = 1; ink <= 9; ++ink) {
         SCOPED_TRACE(ink);
         const Surface jar = art::InkJar(ink);
-        EXPECT_GT(Count(jar, ToPixel(art::JarInkColor(ink))), 150);
+        EXPECT_GT(Count(jar, ToPixel(CInkPens::InkColor(ink))), 150);
         EXPECT_EQ(jar.at(0, 0), kKeyPixel);
         EXPECT_EQ(jar.at(31, 31), kKeyPixel);
     }
     for (int note = 1; note <= 4; ++note) {
         SCOPED_TRACE(note);
         const Surface swatch = art::NoteSwatch(note);
-        EXPECT_GT(Count(swatch, ToPixel(art::SwatchNoteColor(note))), 900);
+        EXPECT_GT(Count(swatch, ToPixel(CPaper::NoteColor(note))), 900);
         // The margin lets a selection mark under the swatch show all round.
         for (int i = 0; i < 42; ++i)
             for (const CPoint p : {CPoint{i, 0}, CPoint{i, 2}, CPoint{0, i}, CPoint{41, i},
