@@ -6,6 +6,7 @@
 
 #include "canvas/CInkPens.h"
 #include "dialogs/ToolsLayout.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "res/ToolsResources.h"
@@ -48,11 +49,10 @@ BOOL CToolsDlg::OnInitDialog() {
 }
 
 void CToolsDlg::CreateBackBuffer() {
-    CDC* pDC = GetDC();
+    CClientDC window(this);
     m_pBack = std::make_unique<COffscreen>();
-    m_pBackDC = m_pBack->Create(tools_layout::kBufferWidth, tools_layout::kBufferHeight, pDC);
+    m_pBackDC = m_pBack->Create(tools_layout::kBufferWidth, tools_layout::kBufferHeight, &window);
     if (m_pBackDC == nullptr) MessageBox(u"Init Offscreen Failure!", {}, MB_OK);
-    ReleaseDC(pDC);
 }
 
 void CToolsDlg::LoadPictures() {

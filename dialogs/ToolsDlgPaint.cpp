@@ -7,6 +7,8 @@
 #include "dialogs/ToolsLayout.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/CSelectGuard.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CPaintDC.h"
 
 using namespace tools_layout;
@@ -17,9 +19,8 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 void FillSolid(CDC* dc, const CRect& box, COLORREF color) {
     CBrush brush(color);
-    CBrush* old = dc->SelectObject(&brush);
+    const CSelectGuard<CBrush> select(*dc, &brush);
     dc->PatBlt(box.left, box.top, box.Width(), box.Height(), PATCOPY);
-    dc->SelectObject(old);
 }
 
 }  // namespace
@@ -48,9 +49,8 @@ void CToolsDlg::OnPaint() {
             break;
     }
     PaintChoices();
-    CDC* pDC = GetDC();
-    m_pBack->BlitTo(pDC);
-    ReleaseDC(pDC);
+    CClientDC window(this);
+    m_pBack->BlitTo(&window);
 }
 
 void CToolsDlg::PaintFrame(CBitmap& frame) {
@@ -63,16 +63,14 @@ void CToolsDlg::KeyPicture(CBitmap& picture, CPoint at) {
     if (pixels == nullptr) return;
     CDC memory;
     memory.CreateCompatibleDC(m_pBackDC);
-    CBitmap* old = memory.SelectObject(&picture);
+    const CSelectGuard<CBitmap> select(memory, &picture);
     m_pBackDC->KeyBlt(at.x, at.y, pixels->width(), pixels->height(), &memory, 0, 0);
-    memory.SelectObject(old);
 }
 
 void CToolsDlg::PaintOutlineMark(const CRect& mark) {
     CPen pen(PS_SOLID, 2, kMarkRed);
-    CPen* old = m_pBackDC->SelectObject(&pen);
+    const CSelectGuard<CPen> select(*m_pBackDC, &pen);
     m_pBackDC->Rectangle(mark.left, mark.top, mark.right, mark.bottom);
-    m_pBackDC->SelectObject(old);
 }
 
 void CToolsDlg::PaintSummaryPage() {
@@ -112,9 +110,8 @@ void CToolsDlg::PaintChoices() {
         const int half = box / 2;
         left = kSizeDot.x - half;
         CBrush brush(kBlack);
-        CBrush* old = m_pBackDC->SelectObject(&brush);
+        const CSelectGuard<CBrush> select(*m_pBackDC, &brush);
         m_pBackDC->Ellipse(left, kSizeDot.y - half, left + box, kSizeDot.y - half + box);
-        m_pBackDC->SelectObject(old);
     }
     const int oldMode = m_pBackDC->SetBkMode(TRANSPARENT);
     m_pBackDC->DrawText(std::u16string(1, char16_t(u'0' + width)),

@@ -11,6 +11,7 @@
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/CSelectGuard.h"
 #include "res/KeyedSketch.h"
 #include "res/ToolsArt.h"
 
@@ -35,9 +36,8 @@ void PenDot(CDC& dc, int x, int y, int width) {
     }
     const int h = width / 2;
     CBrush brush(kBlack);
-    CBrush* oldBrush = dc.SelectObject(&brush);
+    const CSelectGuard<CBrush> select(dc, &brush);
     dc.Ellipse(x - h, y - h, x - h + width, y - h + width);
-    dc.SelectObject(oldBrush);
 }
 
 // Two whole waves across the white part, from crest to crest so that both ends run level, drawn
@@ -45,7 +45,7 @@ void PenDot(CDC& dc, int x, int y, int width) {
 // pens, the pen's dot at every point.
 void Wave(CDC& dc, int left, int right, int middle, int width) {
     CPen pen(PS_SOLID, width, kBlack);
-    CPen* oldPen = dc.SelectObject(&pen);
+    const CSelectGuard<CPen> select(dc, &pen);
     constexpr double kPi = 3.14159265358979323846;
     const double waveLength = (right - left) / 2.0;
     const double amplitude = 6 - width / 2.0;
@@ -58,7 +58,6 @@ void Wave(CDC& dc, int left, int right, int middle, int width) {
             dc.LineTo(x, y);
         if (width > 1) PenDot(dc, x, y, width);
     }
-    dc.SelectObject(oldPen);
 }
 
 }  // namespace
