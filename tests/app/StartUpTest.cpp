@@ -90,10 +90,12 @@ TEST_F(NoteWindowTest, EachWayOfEndingTearsDownOnceAndKeepsThePage) {
         ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
         CountingNoteDlg dlg;
         uitest::WhenDialogRuns(IDD_NOTE_DIALOG, [&](CDialog&) {
-            ASSERT_NO_FATAL_FAILURE(Tap(dlg, 3, 4));
-            way.end(dlg);
+            Tap(dlg, 3, 4);
+            way.end(dlg);  // even after a failed tap, or the run would never end
         });
-        EXPECT_EQ(dlg.DoModal(), way.result);
+        const INT_PTR result = dlg.DoModal();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(result, way.result);
         EXPECT_EQ(dlg.m_nDestroyed, 1);
         const auto page = HostSaveFolder() / "notefile0.dat";
         ASSERT_TRUE(std::filesystem::exists(page));
