@@ -19,40 +19,36 @@
 #define MAX_NUMBERS 5
 
 struct command {
-    const char *name;
+    const char* name;
     int numbers;
 };
 
 static const struct command commands[] = {
-    {"surface", 2}, {"pen", 4},  {"nullpen", 0}, {"brush", 3},   {"nullbrush", 0},
-    {"pixel", 5},   {"line", 4}, {"ellipse", 4}, {"rect", 4},    {"patcopy", 4},
-    {"whiteness", 4},
+    {"surface", 2}, {"pen", 4},     {"nullpen", 0}, {"brush", 3},   {"nullbrush", 0}, {"pixel", 5},
+    {"line", 4},    {"ellipse", 4}, {"rect", 4},    {"patcopy", 4}, {"whiteness", 4},
 };
 
 struct surface {
     HDC dc;
     HBITMAP bitmap;
-    const unsigned char *bits; /* top-down rows of blue, green, red, each padded to 4 bytes */
+    const unsigned char* bits; /* top-down rows of blue, green, red, each padded to 4 bytes */
     int width, height;
 };
 
-static int fail(int line, const char *why, const char *what)
-{
+static int fail(int line, const char* why, const char* what) {
     fprintf(stderr, "line %d: %s%s\n", line, why, what);
     return 0;
 }
 
 /* A colour as GDI's RGB macro makes it: each channel cut to its low byte. */
-static COLORREF colour(const long *n)
-{
+static COLORREF colour(const long* n) {
     return RGB((BYTE)n[0], (BYTE)n[1], (BYTE)n[2]);
 }
 
 /* A new all-white surface replaces the last one; only the last is written out. */
-static int make_surface(struct surface *s, long width, long height)
-{
+static int make_surface(struct surface* s, long width, long height) {
     BITMAPINFO info;
-    void *bits = NULL;
+    void* bits = NULL;
     HBITMAP bitmap;
 
     memset(&info, 0, sizeof info);
@@ -76,12 +72,11 @@ static int make_surface(struct surface *s, long width, long height)
 }
 
 /* Runs one line; 0 after reporting what was wrong with it. */
-static int run_line(struct surface *s, char *text, int line)
-{
-    const struct command *command = NULL;
+static int run_line(struct surface* s, char* text, int line) {
+    const struct command* command = NULL;
     long n[MAX_NUMBERS];
     int count = 0;
-    char *word;
+    char* word;
     size_t i;
 
     if ((word = strchr(text, '#')) != NULL) *word = '\0';
@@ -90,7 +85,7 @@ static int run_line(struct surface *s, char *text, int line)
         if (strcmp(word, commands[i].name) == 0) command = &commands[i];
     if (!command) return fail(line, "unknown command ", word);
     while ((word = strtok(NULL, " \t\r\n")) != NULL) {
-        char *end;
+        char* end;
         long long v;
         errno = 0;
         v = strtoll(word, &end, 10);
@@ -135,16 +130,15 @@ static int run_line(struct surface *s, char *text, int line)
 }
 
 /* The surface as skrivo-draw writes it: a P6 header, then red, green, blue per pixel. */
-static int write_ppm(const struct surface *s)
-{
+static int write_ppm(const struct surface* s) {
     const size_t stride = ((size_t)s->width * 3 + 3) & ~(size_t)3;
-    unsigned char *row = malloc((size_t)s->width * 3);
+    unsigned char* row = malloc((size_t)s->width * 3);
     int x, y;
 
     if (!row) return 0;
     printf("P6\n%d %d\n255\n", s->width, s->height);
     for (y = 0; y < s->height; ++y) {
-        const unsigned char *in = s->bits + (size_t)y * stride;
+        const unsigned char* in = s->bits + (size_t)y * stride;
         for (x = 0; x < s->width; ++x) {
             row[3 * x] = in[3 * x + 2];
             row[3 * x + 1] = in[3 * x + 1];
@@ -156,8 +150,7 @@ static int write_ppm(const struct surface *s)
     return fflush(stdout) == 0 && !ferror(stdout);
 }
 
-int main(void)
-{
+int main(void) {
     struct surface s;
     char text[1024];
     int line = 0;
