@@ -4,13 +4,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
 #include <thread>
+
+#include "tests/support/TempDevice.h"
 
 namespace {
 
@@ -43,17 +43,15 @@ TEST(HostIoTest, WriteAllReportsTheErrorOfTheWrite) {
     close(fd);
 }
 
-TEST(HostIoTest, SyncFolderFlushesAFolderAndNamesWhatFailed) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skrivo-base-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    EXPECT_EQ(HostIo::SyncFolder(folder), 0);
-    EXPECT_EQ(HostIo::SyncFolder(folder / "missing"), ENOENT);
-    const int fd = open((folder / "file").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+using HostIoFolderTest = TempDeviceTest;
+
+TEST_F(HostIoFolderTest, SyncFolderFlushesAFolderAndNamesWhatFailed) {
+    EXPECT_EQ(HostIo::SyncFolder(m_outside), 0);
+    EXPECT_EQ(HostIo::SyncFolder(m_outside / "missing"), ENOENT);
+    const int fd = open((m_outside / "file").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
     close(fd);
-    EXPECT_EQ(HostIo::SyncFolder(folder / "file"), ENOTDIR);
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(HostIo::SyncFolder(m_outside / "file"), ENOTDIR);
 }
 
 }  // namespace

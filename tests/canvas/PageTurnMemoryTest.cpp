@@ -4,9 +4,9 @@
 
 #include "canvas/CInkPens.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "store/CNoteBook.h"
 #include "tests/canvas/Page.h"
+#include "tests/canvas/RecordingPrompt.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TempDevice.h"
 
@@ -17,16 +17,8 @@ class PageTurnMemoryTest : public TempDeviceTest {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         ASSERT_TRUE(Folder::Create(u"\\Notes"));
-        SetMessageBoxAnswerer([this](const MessageBoxRequest&) {
-            ++boxes;
-            return IDOK;
-        });
     }
-    void TearDown() override {
-        SetMessageBoxAnswerer({});
-        TempDeviceTest::TearDown();
-    }
-    int boxes = 0;
+    RecordingPrompt prompt;
 };
 
 TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
@@ -39,11 +31,11 @@ TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
     CInkPens pens;
     pens.ChooseSizeAfterTools(4);
 
-    CNoteBook book(&window.dc, W, H);
-    book.SetPaper(paper.GetBits(), paper.GetBitmap());
+    CNoteBook book(W, H, prompt);
+    book.SetPaper(paper.GetBitmap());
     book.SetFolder(u"\\Notes");
-    book.NewPage(&window.dc);
-    CInkCanvas* canvas = book.NewPage(&window.dc);
+    book.NewPage();
+    CInkCanvas* canvas = book.NewPage();
 
     long afterTen = 0;
     for (int turn = 1; turn <= 1000; ++turn) {
@@ -54,7 +46,7 @@ TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
         canvas->Show(&window.dc);
         if (turn == 10) afterTen = PeakKilobytes();
     }
-    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(prompt.boxes.empty());
     // The pages kept every stroke: the last one drawn on page 0 is there after all the turns.
     EXPECT_EQ(canvas->GetInkDC()->GetPixel(10 + 999 % 200 + 5, 25), pens.GetInkColor());
     // A page is about a quarter of a megabyte; one more page's worth of slack for the allocator.

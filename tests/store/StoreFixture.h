@@ -12,7 +12,6 @@
 
 #include "platform/files/FileFaults.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/store/TestBook.h"
 #include "tests/support/TempDevice.h"
 
@@ -23,13 +22,14 @@ class StoreTest : public TempDeviceTest {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         ASSERT_TRUE(Folder::Create(kFolder));
-        SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
+        boxes.clear();
+        TestPrompt().answer = [this](const PromptRequest& request) {
             return (request.type & 0x0Fu) == MB_YESNO ? yesNoAnswer : IDOK;
-        });
+        };
     }
     void TearDown() override {
-        SetMessageBoxAnswerer({});
+        TestPrompt().answer = {};
+        boxes.clear();
         TempDeviceTest::TearDown();
     }
     // A new device for the next case of a table: ASSERT_NO_FATAL_FAILURE(FreshDevice()).
@@ -70,6 +70,6 @@ class StoreTest : public TempDeviceTest {
         return out;
     }
 
-    std::vector<MessageBoxRequest> boxes;
+    std::vector<PromptRequest>& boxes = TestPrompt().boxes;
     int yesNoAnswer = IDYES;
 };
