@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/base/HostIo.h"
 #include "platform/registry/RegParser.h"
 
 namespace fs = std::filesystem;
@@ -19,26 +20,6 @@ bool MakeFolders(const fs::path& folder) {
     if (folder.empty() || fs::is_directory(folder)) return true;
     if (!MakeFolders(folder.parent_path())) return false;
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-bool SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 }  // namespace
@@ -76,12 +57,13 @@ bool Write(const fs::path& file, std::string_view text) {
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     // A new file left by a crash keeps its old mode through O_TRUNC.
-    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0600) == 0 &&
+                         HostIo::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
-    return SyncFolder(folder.empty() ? fs::path(".") : folder);
+    return HostIo::SyncFolder(folder.empty() ? fs::path(".") : folder) == 0;
 }
 
 }  // namespace RegFile

@@ -1,13 +1,13 @@
 // Keys and values in memory.
 #include "platform/registry/RegNode.h"
 
-#include "platform/registry/RegUtf.h"
+#include "platform/base/Utf.h"
 
 namespace {
 
 bool IsText(std::u16string_view name) {
     return name.find_first_of(std::u16string_view(u"\0\r\n", 3)) == std::u16string_view::npos &&
-           RegUtf::Encode(name).has_value();
+           Utf::ToUtf8(name).has_value();
 }
 
 bool SameName(std::u16string_view a, std::u16string_view b) {

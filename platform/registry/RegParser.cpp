@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/registry/RegUtf.h"
+#include "platform/base/Utf.h"
 
 namespace {
 
@@ -19,6 +19,12 @@ std::string_view Trim(std::string_view line) {
     while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r')) line.remove_suffix(1);
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     return line;
+}
+
+// The text of UTF-8 that its line's check has passed: only value and section lines that are UTF-8
+// whole are parsed, and unescaping keeps them so.
+std::u16string Checked(std::string_view utf8) {
+    return Utf::FromUtf8(utf8).value_or(std::u16string());
 }
 
 int HexDigit(char c) {
@@ -118,7 +124,7 @@ std::optional<Data> ValueData(std::string_view text) {
         const std::optional<std::string> quoted = Quoted(text, pos);
         if (!quoted || pos != text.size()) return std::nullopt;
         Data data{1, {}};
-        for (const char16_t c : RegUtf::Decode(*quoted) + u'\0') {
+        for (const char16_t c : Checked(*quoted) + u'\0') {
             data.bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
             data.bytes.push_back(static_cast<std::uint8_t>(c >> 8));
         }
@@ -211,7 +217,7 @@ void RegParser::DecodeUtf16(std::string_view bytes) {
         if (m_high != 0) {
             const char16_t high = std::exchange(m_high, 0);
             if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                RegUtf::Append(
+                Utf::AppendUtf8(
                     utf8, 0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(unit) - 0xDC00));
                 continue;
             }
@@ -222,7 +228,7 @@ void RegParser::DecodeUtf16(std::string_view bytes) {
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             utf8 += kInvalidUtf8;
         } else {
-            RegUtf::Append(utf8, unit);
+            Utf::AppendUtf8(utf8, unit);
         }
     }
     Text(utf8);
@@ -288,15 +294,15 @@ void RegParser::PhysicalLine(std::string_view line) {
 void RegParser::LogicalLine(std::string_view line) {
     if (line[0] == '[') {
         Section(line);
-    } else if ((line[0] == '"' || line[0] == '@') && RegUtf::IsUtf8(line)) {
+    } else if ((line[0] == '"' || line[0] == '@') && Utf::IsUtf8(line)) {
         Value(line);
     }
 }
 
 void RegParser::Section(std::string_view line) {
     m_key = nullptr;
-    if (line.size() < 2 || line.back() != ']' || !RegUtf::IsUtf8(line)) return;
-    const std::u16string inner = RegUtf::Decode(line.substr(1, line.size() - 2));
+    if (line.size() < 2 || line.back() != ']' || !Utf::IsUtf8(line)) return;
+    const std::u16string inner = Checked(line.substr(1, line.size() - 2));
     const std::size_t separator = inner.find(u'\\');
     const std::optional<Hive> hive = RegTree::HiveFromName(inner.substr(0, separator));
     if (!hive) return;
@@ -317,5 +323,5 @@ void RegParser::Value(std::string_view line) {
     if (!name) return;
     std::optional<Data> data = ValueData(line.substr(pos));
     if (!data) return;
-    m_key->SetValue(RegUtf::Decode(*name), data->type, std::move(data->bytes));
+    m_key->SetValue(Checked(*name), data->type, std::move(data->bytes));
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/base/Utf.h"
 #include "platform/registry/RegParser.h"
-#include "platform/registry/RegUtf.h"
 
 namespace {
 
@@ -33,11 +33,11 @@ std::optional<std::string> StringText(const RegValue& value) {
     if (text.back() != u'\0') return std::nullopt;
     text.pop_back();
     if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != text.npos) return std::nullopt;
-    return RegUtf::Encode(text);
+    return Utf::ToUtf8(text);
 }
 
 void WriteValue(std::string& out, const RegValue& value) {
-    std::string line = value.name.empty() ? "@" : Quoted(*RegUtf::Encode(value.name));
+    std::string line = value.name.empty() ? "@" : Quoted(*Utf::ToUtf8(value.name));
     line += '=';
     char number[16];
     if (const std::optional<std::string> text = StringText(value)) {
@@ -79,7 +79,7 @@ void WriteKey(std::string& out, const RegNode& node, const std::string& path, bo
         out += '\n';
     }
     for (const auto& [folded, child] : node.Children()) {
-        WriteKey(out, *child, path + '\\' + *RegUtf::Encode(child->Name()), false);
+        WriteKey(out, *child, path + '\\' + *Utf::ToUtf8(child->Name()), false);
     }
 }
 
@@ -91,7 +91,7 @@ std::string Write(const RegTree& tree) {
     std::string out(RegParser::kHeader);
     out += "\n\n";
     for (const Hive hive : {Hive::currentUser, Hive::localMachine}) {
-        WriteKey(out, tree.Root(hive), *RegUtf::Encode(RegTree::HiveName(hive)), true);
+        WriteKey(out, tree.Root(hive), *Utf::ToUtf8(RegTree::HiveName(hive)), true);
     }
     return out;
 }

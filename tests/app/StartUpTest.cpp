@@ -40,7 +40,7 @@ TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
     std::vector<std::string> order;
     uitest::WhenDialogRuns(IDD_ABOUT, [&](CDialog& about) {
         order.push_back("about");
-        Tap(about, 100, 100);
+        ASSERT_NO_FATAL_FAILURE(Tap(about, 100, 100));
     });
     RunNoteWindow([&](CNoteDlg& dlg) {
         order.push_back("note");
@@ -53,6 +53,7 @@ TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
         // Orange at the default 80 percent over the white desktop.
         EXPECT_TRUE(PixelsNotEqual(screen, ToPixel(RGB(255, 152, 51))).empty());
     });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(order, (std::vector<std::string>{"about", "note"}));
 
     int value = 0;
@@ -87,14 +88,16 @@ TEST_F(NoteWindowTest, EachWayOfEndingTearsDownOnceAndKeepsThePage) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         FreshStart();
-        MarkNotFirstStart();
-        StoreInt(u"ink", 7);
+        ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+        ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
         CountingNoteDlg dlg;
         uitest::WhenDialogRuns(IDD_NOTE_DIALOG, [&](CDialog&) {
             Tap(dlg, 3, 4);
-            way.end(dlg);
+            way.end(dlg);  // even after a failed tap, or the run would never end
         });
-        EXPECT_EQ(dlg.DoModal(), way.result);
+        const INT_PTR result = dlg.DoModal();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(result, way.result);
         EXPECT_EQ(dlg.m_nDestroyed, 1);
         const auto page = HostSaveFolder() / "notefile0.dat";
         ASSERT_TRUE(std::filesystem::exists(page));
@@ -106,21 +109,22 @@ TEST_F(NoteWindowTest, EachWayOfEndingTearsDownOnceAndKeepsThePage) {
 }
 
 TEST_F(NoteWindowTest, OpensTheRecentPageOrElseTheFirstStoredOne) {
-    MarkNotFirstStart();
-    StoreInt(u"ink", 7);
+    ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+    ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
     RunNoteWindow([&](CNoteDlg& dlg) {
         for (int page = 0; page < 5; ++page) {
             if (page > 0) uitest::SendCommand(dlg, ID_NEW_NOTE);
-            Tap(dlg, page, 0);
+            ASSERT_NO_FATAL_FAILURE(Tap(dlg, page, 0));
         }
     });
+    if (HasFatalFailure()) return;
     const struct {
         int recent;
         int current;
     } cases[] = {{3, 2}, {5, 4}, {0, 0}, {6, 0}, {-2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recent);
-        StoreInt(u"recentpg", c.recent);
+        ASSERT_NO_FATAL_FAILURE(StoreInt(u"recentpg", c.recent));
         RunNoteWindow([&](CNoteDlg& dlg) {
             EXPECT_EQ(dlg.GetBook()->GetCount(), 5);
             EXPECT_EQ(dlg.GetBook()->GetCurrent(), c.current);
@@ -133,10 +137,10 @@ TEST_F(NoteWindowTest, OpensTheRecentPageOrElseTheFirstStoredOne) {
 }
 
 TEST_F(NoteWindowTest, SaveFailureOnClosingLetsTheUserStay) {
-    MarkNotFirstStart();
-    StoreInt(u"ink", 7);
+    ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+    ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Tap(dlg, 8, 8);
+        ASSERT_NO_FATAL_FAILURE(Tap(dlg, 8, 8));
         FileFaults::FailWritesAfter(1000);
         AnswerNext(IDNO);
         uitest::SendCommand(dlg, ID_EXIT);
@@ -146,6 +150,7 @@ TEST_F(NoteWindowTest, SaveFailureOnClosingLetsTheUserStay) {
         EXPECT_FALSE(std::filesystem::exists(HostSaveFolder() / "notefile0.dat"));
         FileFaults::Reset();
     });
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(std::filesystem::exists(HostSaveFolder() / "notefile0.dat"));
     RunNoteWindow([&](CNoteDlg& dlg) {
         EXPECT_NE(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(8, 8), kKeyPixel);

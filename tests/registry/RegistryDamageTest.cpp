@@ -2,11 +2,12 @@
 // file is written again.
 #include <string>
 
-#include "tests/registry/TempRegistry.h"
+#include "tests/support/RegValues.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
-using RegistryDamageTest = TempRegistry;
+using RegistryDamageTest = TempDeviceTest;
 
 const std::u16string kKey = u"Software\\tarvik\\lumo";
 const std::string kHeader = "Windows Registry Editor Version 5.00\n\n";
@@ -107,40 +108,44 @@ TEST_F(RegistryDamageTest, LosesOnlyWhatCannotBeRead) {
     for (const Damage& d : kDamage) {
         SCOPED_TRACE(d.what);
         Registry::Forget();
-        WriteFile(d.file);
+        WriteHostFile(m_registry, d.file);
         for (const std::u16string& name : d.kept) {
-            EXPECT_TRUE(Query(HKEY_CURRENT_USER, kKey, name).has_value()) << name.size();
+            EXPECT_TRUE(QueryValue(HKEY_CURRENT_USER, kKey, name).has_value()) << name.size();
         }
         for (const std::u16string& name : d.lost) {
-            EXPECT_FALSE(Query(HKEY_CURRENT_USER, kKey, name).has_value()) << name.size();
+            EXPECT_FALSE(QueryValue(HKEY_CURRENT_USER, kKey, name).has_value()) << name.size();
         }
         // The next change writes the file anew, and what could be read stays after a restart.
-        ASSERT_EQ(Set(HKEY_CURRENT_USER, u"Software\\Other", u"x", REG_BINARY, {1}), RegResult::ok);
+        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, u"Software\\Other", u"x", REG_BINARY, {1}),
+                  RegResult::ok);
         Registry::Forget();
         for (const std::u16string& name : d.kept) {
-            EXPECT_TRUE(Query(HKEY_CURRENT_USER, kKey, name).has_value()) << name.size();
+            EXPECT_TRUE(QueryValue(HKEY_CURRENT_USER, kKey, name).has_value()) << name.size();
         }
-        EXPECT_TRUE(Query(HKEY_CURRENT_USER, u"Software\\Other", u"x").has_value());
-        std::filesystem::remove(m_file);
+        EXPECT_TRUE(QueryValue(HKEY_CURRENT_USER, u"Software\\Other", u"x").has_value());
+        std::filesystem::remove(m_registry);
     }
 }
 
 TEST_F(RegistryDamageTest, ReadValuesKeepTheirBytes) {
-    WriteFile(Utf16WithBom(kHeader + kSection + kInk + "\"savepath\"=\"\\\\My documents\\\\x\"\n" +
-                           "\"long\"=hex:01,02,\\\n  03,\\\n  04\n@=dword:5\n"));
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {5, 0, 0, 0}}));
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u"savepath"),
+    WriteHostFile(m_registry, Utf16WithBom(kHeader + kSection + kInk +
+                                           "\"savepath\"=\"\\\\My documents\\\\x\"\n" +
+                                           "\"long\"=hex:01,02,\\\n  03,\\\n  04\n@=dword:5\n"));
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {5, 0, 0, 0}}));
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"savepath"),
               (Stored{REG_SZ, Utf16z(u"\\My documents\\x")}));
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u"long"), (Stored{REG_BINARY, {1, 2, 3, 4}}));
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u""), (Stored{REG_DWORD, {5, 0, 0, 0}}));
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"long"), (Stored{REG_BINARY, {1, 2, 3, 4}}));
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u""), (Stored{REG_DWORD, {5, 0, 0, 0}}));
 }
 
 TEST_F(RegistryDamageTest, LaterLinesWinAndSectionsMergeRegardlessOfCase) {
-    WriteFile(kHeader + kSection + "\"ink\"=hex:01,00,00,00\n" +
-              "[hkey_current_user\\SOFTWARE\\Tarvik\\LUMO]\n\"INK\"=hex:02,00,00,00\n");
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {2, 0, 0, 0}}));
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, u"note", REG_BINARY, {3, 0, 0, 0}), RegResult::ok);
-    EXPECT_EQ(FileText(), kHeader + kSection + "\"ink\"=hex:02,00,00,00\n" + kNote + "\n");
+    WriteHostFile(m_registry,
+                  kHeader + kSection + "\"ink\"=hex:01,00,00,00\n" +
+                      "[hkey_current_user\\SOFTWARE\\Tarvik\\LUMO]\n\"INK\"=hex:02,00,00,00\n");
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {2, 0, 0, 0}}));
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"note", REG_BINARY, {3, 0, 0, 0}), RegResult::ok);
+    EXPECT_EQ(ReadHostFile(m_registry),
+              kHeader + kSection + "\"ink\"=hex:02,00,00,00\n" + kNote + "\n");
 }
 
 }  // namespace

@@ -18,15 +18,6 @@ const std::u16string kCropped =
     u"permanance replacing with cropped one.";
 const std::u16string kOpenFailure = u"Open note failure";
 
-// The marked page a file holds: its marker number, -1 when the file is missing, -2 otherwise.
-int FileMarker(const std::u16string& path) {
-    const std::optional<Bytes> bytes = ReadDeviceFile(path);
-    if (!bytes) return -1;
-    for (int i = 0; i < 20; ++i)
-        if (*bytes == MarkedPage(i, kW, kH)) return i;
-    return -2;
-}
-
 std::vector<int> FileMarkers(int count, const std::u16string& folder = kFolder) {
     std::vector<int> out;
     for (int i = 0; i < count; ++i) out.push_back(FileMarker(PagePath(i, folder)));
@@ -71,8 +62,7 @@ TEST_F(NoteBookTest, StartCountsThePagesPresentAndPutsBackAParkedPage) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         for (int i : c.files) WriteDeviceFile(PagePath(i), MarkedPage(i, kW, kH));
         if (c.index) WriteDeviceFile(IndexPath(), *c.index);
         if (c.temp) WriteDeviceFile(TempPath(), MarkedPage(*c.temp, kW, kH));
@@ -147,8 +137,7 @@ TEST_F(NoteBookTest, DeleteRemovesThePageAndRenumbersTheLaterOnes) {
     };
     for (const DeleteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " pages, delete " << c.current);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         auto page = Open(c.count, c.current);
         page->book->DeletePage();
         EXPECT_EQ(page->book->GetCount(), c.count - 1);
@@ -196,8 +185,7 @@ TEST_F(NoteBookTest, MoveRenumbersThePagesBetween) {
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "move " << c.current << " to " << c.target);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         auto page = Open(5, c.current);
         EXPECT_EQ(page->book->MovePage(c.target), page->canvas);
         EXPECT_EQ(page->book->GetCurrent(), c.target);
@@ -212,8 +200,7 @@ TEST_F(NoteBookTest, MoveRenumbersThePagesBetween) {
 TEST_F(NoteBookTest, MoveThatGoesNowhereOnlySavesTheChangedPage) {
     for (int target : {1, -1, 3}) {
         SCOPED_TRACE(target);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         auto page = Open(3, 1);
         FillInk(page->canvas, Marker(8));
         FileFaults::Reset();
@@ -222,8 +209,7 @@ TEST_F(NoteBookTest, MoveThatGoesNowhereOnlySavesTheChangedPage) {
         EXPECT_EQ(page->book->GetCurrent(), 1);
         EXPECT_FALSE(page->canvas->IsModified());
     }
-    TearDown();
-    SetUp();
+    ASSERT_NO_FATAL_FAILURE(FreshDevice());
     auto single = Open(1, 0);
     FillInk(single->canvas, Marker(8));
     single->book->MovePage(0);
@@ -353,8 +339,7 @@ TEST_F(NoteBookTest, UnreadablePageIsShownBlankAndItsFileKeptUntilTheUserAgrees)
     };
     for (const UnreadableCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         StorePages({0, 1, 2}, kW, kH);
         WriteDeviceFile(PagePath(1), c.file);
         OpenBook page(kW, kH);

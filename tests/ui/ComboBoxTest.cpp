@@ -61,6 +61,7 @@ TEST_F(ComboBoxTest, HandleWorksTheTemplatesListOnlyWhileBound) {
         EXPECT_EQ(same->GetCurSel(), 0);
         d.EndDialog(IDOK);
     });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(dlg.m_cmb.GetCurSel(), CB_ERR);
     EXPECT_EQ(dlg.m_cmb.GetCount(), CB_ERR);
 }
@@ -81,6 +82,7 @@ TEST_F(ComboBoxTest, UserChoiceNotifiesAndTypingClearsTheSelection) {
         uitest::ProcessEvents();
         d.EndDialog(IDOK);
     });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(selectedWhenNotified, 1);
     EXPECT_EQ(afterTyping, CB_ERR);
     EXPECT_EQ(dlg.m_commands.size(), 1u);
