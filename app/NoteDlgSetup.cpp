@@ -69,8 +69,9 @@ BOOL CNoteDlg::OnInitDialog() {
     // A stored page is always opened when there are any: the recent one, else the first, so that
     // the blank page made above never stands in for stored page 1 and is never saved over it.
     if (hasStoredPages) {
-        const int recent = settings.ReadRecentPage() - 1;
-        const int page = (recent >= 0 && recent < m_pBook->GetCount()) ? recent : 0;
+        // Compared before it is made an index: a stored value may be any int.
+        const int recent = settings.ReadRecentPage();
+        const int page = (recent >= 1 && recent <= m_pBook->GetCount()) ? recent - 1 : 0;
         if (CInkCanvas* canvas = m_pBook->GoToPage(page)) m_pCanvas = canvas;
     }
 

@@ -3,6 +3,7 @@
 // left with changes, and renumbers the files when a page is deleted or moved.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,19 @@
 
 class CNoteBook {
   public:
-    CNoteBook(CDC* pRefDC, int width, int height);
+    // The most pages a book holds: every page number (index + 1) and the count stay an int, as
+    // the index file and "recentpg" store them.
+    static constexpr int kMaxCount = INT_MAX;
+
+    // maxCount below kMaxCount lets a test reach the limit.
+    CNoteBook(CDC* pRefDC, int width, int height, int maxCount = kMaxCount);
     virtual ~CNoteBook();  // saves the current page when it is marked modified
 
     void SetPaper(BYTE* pPaperBits, CBitmap* hPaper);
     void SetFolder(const std::u16string& folder);
     const std::u16string& GetFolder() const { return m_strFolder; }
 
+    // Refused with a message, after the page left is saved, when the book is full.
     CInkCanvas* NewPage(CDC* pDC);
     CInkCanvas* GoToPage(int n);  // null when n is out of range
     CInkCanvas* FirstPage();
@@ -30,12 +37,14 @@ class CNoteBook {
     // opened and the user chose to keep that file; the page then stays marked modified and the
     // operation that asked for the save goes no further.
     bool SavePage();
+    // Raises the file error for a page outside the book rather than dropping it.
     void WritePage(int n);
     void LoadPage(int n);
     void WriteIndex();
     // Puts right what an interrupted save, delete or move left, takes the page count from the
     // page files present, and returns whether the folder holds a stored note book (an index file
-    // or any page file). When it does not, there is no stored page 1 to open.
+    // or any page file). When it does not, there is no stored page 1 to open. A page file far
+    // past the last page is no page of the book and is left alone.
     bool LoadIndex();
     void DeletePage();
     CInkCanvas* MovePage(int target);
@@ -50,6 +59,7 @@ class CNoteBook {
     void WriteCount(int count);
     std::vector<int> StoredPages() const;
     void RecoverMoveFile();
+    void TakeInFilesAfterTheLastPage();
     void ShowBlank();
 
     std::u16string m_strFolder;
@@ -60,6 +70,7 @@ class CNoteBook {
     int m_nCurrent = 0;
     CDC* m_pRefDC;
     int m_nCount = 0;
+    int m_nMaxCount;
     std::unique_ptr<CInkCanvas> m_pCanvas;
     // The current page's file was refused or could not be read, and the canvas shows it blank:
     // the file is kept until the user agrees to replace it.
