@@ -107,10 +107,11 @@ inline void FillInk(CInkCanvas* canvas, COLORREF color) {
 
 // A note book opened as the note window opens it: paper, folder, the blank page 0, the index.
 struct OpenBook {
-    OpenBook(int width, int height, const std::u16string& folder = kFolder)
+    OpenBook(int width, int height, const std::u16string& folder = kFolder,
+             int maxCount = CNoteBook::kMaxCount)
         : screen(width, height), dc(screen), paperBits(std::size_t(width) * height * 3) {
         paper.CreateCompatibleBitmap(&dc, width, height);
-        book = std::make_unique<CNoteBook>(&dc, width, height);
+        book = std::make_unique<CNoteBook>(&dc, width, height, maxCount);
         book->SetPaper(paperBits.data(), &paper);
         book->SetFolder(folder);
         canvas = book->NewPage(&dc);
