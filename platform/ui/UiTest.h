@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/UiTypes.h"
@@ -53,6 +55,14 @@ void SendCommand(CWnd& wnd, UINT id);
 bool PressButton(CWnd& dialog, int id);
 bool ChooseComboItem(CWnd& dialog, int id, int index);
 bool TypeComboText(CWnd& dialog, int id, const std::u16string& text);
+// What a dialog's combo box shows now, as it stands on the screen: its list and the item shown
+// (-1 for none). Nothing when there is no such combo box.
+struct ShownCombo {
+    std::vector<std::u16string> items;
+    int current = -1;
+    bool operator==(const ShownCombo&) const = default;
+};
+std::optional<ShownCombo> ReadShownCombo(CWnd& dialog, int id);
 
 // An application window's bars, as the user taps them.
 bool PressTaskBarOk(CWnd& wnd);
