@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "platform/registry/RegParser.h"
 
@@ -41,6 +43,19 @@ bool SyncFolder(const fs::path& folder) {
     return synced;
 }
 
+// A second name for the file, never one in use, so that the rename over it leaves the old
+// content there: the name, an empty path when there is no file to keep, or nothing.
+std::optional<fs::path> KeepBeside(const fs::path& file) {
+    for (int n = 1; n <= 1000; ++n) {
+        fs::path kept = file;
+        kept += n == 1 ? ".old" : ".old" + std::to_string(n);
+        if (::link(file.c_str(), kept.c_str()) == 0) return kept;
+        if (errno == ENOENT) return fs::path();
+        if (errno != EEXIST) break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 namespace RegFile {
@@ -67,7 +82,7 @@ std::optional<RegTree> Read(const fs::path& file) {
     return parser.Finish();
 }
 
-bool Write(const fs::path& file, std::string_view text) {
+bool Write(const fs::path& file, std::string_view text, bool keepOld) {
     const fs::path folder = file.parent_path();
     if (!MakeFolders(folder)) return false;
     fs::path temp = file;
@@ -77,7 +92,10 @@ bool Write(const fs::path& file, std::string_view text) {
     if (fd < 0) return false;
     // A new file left by a crash keeps its old mode through O_TRUNC.
     const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) {
+    std::optional<fs::path> kept;
+    if (::close(fd) != 0 || !written || (keepOld && !(kept = KeepBeside(file))) ||
+        std::rename(temp.c_str(), file.c_str()) != 0) {
+        if (kept && !kept->empty()) ::unlink(kept->c_str());
         ::unlink(temp.c_str());
         return false;
     }
