@@ -302,7 +302,7 @@ bool CNoteBook::LoadIndex() {
     }
     int count = 0;
     for (const int page : pages) {
-        if (page != count && !(page == count + 1 && page < indexCount)) break;
+        if (page != count && !(page - 1 == count && page < indexCount)) break;
         count = page + 1;
     }
     m_nCount = std::max(m_nCurrent + 1, count);
