@@ -1,7 +1,7 @@
 // The Qt combo box only shows the state; the list and selection are ComboWindow's, so that typed
-// text clears the selection as on the handheld. Qt rebuilds its list on every change it is given,
-// so the items a dialog adds one by one reach it as one batch, once the loop runs or something
-// looks at the Qt widget: a thousand pages cost a thousand insertions, not half a million.
+// text clears the selection as on the handheld. The list reaches Qt as one batch, once the loop
+// runs or something looks at the Qt widget: handing it over at every change would make a dialog
+// that adds N items one by one cost N * N / 2 insertions (ten thousand pages: fifty million).
 #include "platform/ui/qt/DialogComboWindow.h"
 
 #include <QComboBox>
