@@ -3,10 +3,10 @@
 // page count and nothing more.
 #include <benchmark/benchmark.h>
 
+#include "dialogs/CReorderDlg.h"
 #include "platform/ui/UiTest.h"
 #include "res/Resources.h"
 #include "res/resource.h"
-#include "store/CReorderDlg.h"
 
 namespace {
 

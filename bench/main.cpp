@@ -99,11 +99,26 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
     }
 }
 
+// The folder browser's expansion of a folder with ten thousand subfolders, against listing it.
+void PrintFolderRatio(const std::map<std::string, double>& seconds) {
+    constexpr double kLimit = 10.0;
+    const auto a = seconds.find("browse/skrivo");
+    const auto b = seconds.find("browse/floor");
+    if (a == seconds.end() || b == seconds.end()) return;
+    const double ratio = a->second / b->second;
+    std::printf("\n| path | against | folder | time | ratio | must reach | reached |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| folder expansion | plain listing | 10,000 subfolders | %.1f us | %.3g | <= %.2f | %s "
+        "|\n",
+        a->second * 1e6, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The QPainter peers need a GUI application for their fonts and paint engines, and the
-    // dialogs one with widgets, not a screen.
+    // The QPainter peers need a GUI application for their fonts and paint engines, and the folder
+    // browser and the dialogs one with widgets; none needs a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -112,5 +127,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatios(reporter.seconds);
+    PrintFolderRatio(reporter.seconds);
     return 0;
 }

@@ -44,4 +44,5 @@ constexpr unsigned ID_REVERT_NOTE = 32817;
 // Controls
 constexpr unsigned IDC_TOOL_COMBO = 1001;
 constexpr unsigned IDC_REORDER_PAGE = 1012;
+constexpr unsigned IDC_FOLDER_TREE = 1017;
 constexpr unsigned ID_TOOLBAR_STANDARD = 0xE800;

@@ -30,7 +30,6 @@
 #include "platform/files/CFile.h"
 #include "platform/files/CSafeFile.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "store/CPageFile.h"
@@ -41,6 +40,7 @@ namespace {
 constexpr const char16_t* kIndexName = u"\\note.info";
 constexpr const char16_t* kTempName = u"\\notetemp.dat";
 constexpr const char16_t* kOpenFailure = u"Open note failure";
+constexpr const char16_t* kNotSaved = u"The changes to this note could not be saved.";
 constexpr const char16_t* kBookFull =
     u"This note book holds as many notes as it can: no new note can be added.";
 constexpr const char16_t* kReplaceQuestion =
@@ -104,23 +104,28 @@ class FileSource : public CPageFile::Source {
 
 }  // namespace
 
-CNoteBook::CNoteBook(CDC* pRefDC, int width, int height, int maxCount)
-    : m_nHeight(height), m_nWidth(width), m_pRefDC(pRefDC), m_nMaxCount(maxCount) {}
+CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount)
+    : m_prompt(prompt),
+      m_nHeight(height),
+      m_nWidth(width),
+      m_nMaxCount(maxCount),
+      m_pCanvas(std::make_unique<CInkCanvas>(width, height, prompt)) {}
 
 CNoteBook::~CNoteBook() {
-    if (m_pCanvas && m_pCanvas->IsModified()) {
-        // Nobody is left to catch the file error: tell it here and let the tear-down finish.
+    if (m_pCanvas->IsModified()) {
+        // Nobody is left to catch the failure: tell it here and let the tear-down finish.
         try {
             SavePage();
         } catch (const CFileException& error) {
-            AfxMessageBox(error.ErrorMessage(), MB_OK | MB_ICONERROR);
+            m_prompt.MessageBox(error.ErrorMessage(), {}, MB_OK | MB_ICONERROR);
+        } catch (...) {
+            m_prompt.MessageBox(kNotSaved, {}, MB_OK | MB_ICONERROR);
         }
     }
 }
 
-void CNoteBook::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
-    m_pPaperBits = pPaperBits;
-    m_hPaper = hPaper;
+void CNoteBook::SetPaper(CBitmap* hPaper) {
+    m_pCanvas->SetPaper(hPaper);
 }
 
 void CNoteBook::SetFolder(const std::u16string& folder) {
@@ -143,20 +148,15 @@ std::u16string CNoteBook::PageFileName(int n) const {
     return m_strFolder + PageName(n);
 }
 
-CInkCanvas* CNoteBook::NewPage(CDC* pDC) {
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+CInkCanvas* CNoteBook::NewPage() {
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
     // The blank page made at set-up comes before the stored pages are counted.
     if (m_nCount > 0) TakeInFilesAfterTheLastPage();
     if (m_nCount >= m_nMaxCount) {
-        AfxMessageBox(kBookFull, MB_OK | MB_ICONEXCLAMATION);
+        m_prompt.MessageBox(kBookFull, {}, MB_OK | MB_ICONEXCLAMATION);
         return m_pCanvas.get();
     }
-    if (m_pCanvas) {
-        m_pCanvas->Clear();
-    } else {
-        m_pCanvas = std::make_unique<CInkCanvas>(pDC, m_nWidth, m_nHeight);
-        m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
-    }
+    m_pCanvas->Clear();
     m_bKeepFile = false;
     m_pCanvas->SetNew(true);
     m_nCurrent = m_nCount;
@@ -167,7 +167,7 @@ CInkCanvas* CNoteBook::NewPage(CDC* pDC) {
 
 CInkCanvas* CNoteBook::GoToPage(int n) {
     if (n < 0 || n >= m_nCount) return nullptr;
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
     m_nCurrent = n;
     LoadPage(n);
     return m_pCanvas.get();
@@ -182,21 +182,21 @@ CInkCanvas* CNoteBook::LastPage() {
 }
 
 bool CNoteBook::SavePage() {
-    if (m_bKeepFile && AfxMessageBox(kReplaceQuestion, MB_YESNO | MB_ICONQUESTION) == IDNO) {
+    if (m_bKeepFile &&
+        m_prompt.MessageBox(kReplaceQuestion, {}, MB_YESNO | MB_ICONQUESTION) == IDNO) {
         return false;
     }
     WritePage(m_nCurrent);
-    if (m_pCanvas) m_pCanvas->SetModified(false);
+    m_pCanvas->SetModified(false);
     m_bKeepFile = false;
     WriteIndex();
     return true;
 }
 
 void CNoteBook::WritePage(int n) {
-    if (!m_pCanvas) return;
     if (n < 0 || n >= m_nCount)
         throw CFileException(CFileException::badPath, PageFileName(n), 0, CFileException::opCreate);
-    CWaitCursor wait;
+    const CUserPrompt::WaitCursor wait(m_prompt);
     CSafeFile file(PageFileName(n));
     CPageFile::WriteHeader(file, m_nHeight, m_nWidth);
     BITMAP info;
@@ -206,7 +206,7 @@ void CNoteBook::WritePage(int n) {
 }
 
 void CNoteBook::LoadPage(int n) {
-    if (n < 0 || n >= m_nCount || !m_pCanvas) return;
+    if (n < 0 || n >= m_nCount) return;
     CPageFile::Result result = CPageFile::Result::damaged;
     std::u16string failure = kOpenFailure;
     {
@@ -214,7 +214,7 @@ void CNoteBook::LoadPage(int n) {
         CFileStatus status;
         if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary) ||
             !CFile::GetStatus(PageFileName(n), status)) {
-            AfxMessageBox(kOpenFailure);
+            m_prompt.MessageBox(kOpenFailure);
             m_bKeepFile = false;
             return;
         }
@@ -227,7 +227,6 @@ void CNoteBook::LoadPage(int n) {
             failure = error.ErrorMessage();
         }
     }
-    m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
     m_pCanvas->SetNew(false);
 
     // A file that cannot be shown is shown as a blank page, never with the ink of the page
@@ -238,13 +237,13 @@ void CNoteBook::LoadPage(int n) {
         case CPageFile::Result::loaded:
             break;
         case CPageFile::Result::cropped:
-            AfxMessageBox(LoadResString(IDS_CROPPED));
+            m_prompt.MessageBox(LoadResString(IDS_CROPPED));
             break;
         case CPageFile::Result::newer:
-            AfxMessageBox(LoadResString(IDS_NOT_SUPPORTED));
+            m_prompt.MessageBox(LoadResString(IDS_NOT_SUPPORTED));
             break;
         case CPageFile::Result::damaged:
-            AfxMessageBox(failure);
+            m_prompt.MessageBox(failure);
             break;
     }
 }
@@ -328,10 +327,10 @@ void CNoteBook::TakeInFilesAfterTheLastPage() {
 
 void CNoteBook::DeletePage() {
     if (m_nCount <= 1) {
-        if (m_pCanvas) m_pCanvas->Clear();
+        m_pCanvas->Clear();
         return;
     }
-    CWaitCursor wait;
+    const CUserPrompt::WaitCursor wait(m_prompt);
     RecoverMoveFile();
 
     const std::u16string temp = FolderFile(kTempName);
@@ -357,7 +356,7 @@ void CNoteBook::DeletePage() {
         m_nCurrent = m_nCount - 1;
         LoadPage(m_nCurrent);
     }
-    if (m_pCanvas) m_pCanvas->SetModified(false);
+    m_pCanvas->SetModified(false);
     if (!parked) return;
     try {
         CFile::Remove(temp);
@@ -371,7 +370,7 @@ void CNoteBook::DeletePage() {
 }
 
 CInkCanvas* CNoteBook::MovePage(int target) {
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
     if (m_nCount <= 1 || target == m_nCurrent || target < 0 || target > m_nCount - 1) {
         return m_pCanvas.get();
     }
@@ -398,7 +397,7 @@ CInkCanvas* CNoteBook::MovePage(int target) {
 }
 
 CInkCanvas* CNoteBook::RevertPage() {
-    if (m_pCanvas && m_pCanvas->IsModified() && !m_pCanvas->IsNew()) {
+    if (m_pCanvas->IsModified() && !m_pCanvas->IsNew()) {
         m_pCanvas->SetModified(false);
         LoadPage(m_nCurrent);
     }

@@ -1,6 +1,7 @@
 // The note book: the ordered pages of the save folder, one page file each, and the index file
-// with the page count. Owns the one canvas that shows the current page, saves a page when it is
-// left with changes, and renumbers the files when a page is deleted or moved.
+// with the page count. Owns the one canvas that shows the current page (made with the book, so
+// there always is one), saves a page when it is left with changes, and renumbers the files when
+// a page is deleted or moved. It tells the user through the prompt it was given.
 #pragma once
 
 #include <climits>
@@ -9,7 +10,8 @@
 #include <vector>
 
 #include "canvas/CInkCanvas.h"
-#include "platform/gdi/CDC.h"
+#include "canvas/CUserPrompt.h"
+#include "platform/gdi/CBitmap.h"
 
 class CNoteBook {
   public:
@@ -17,16 +19,18 @@ class CNoteBook {
     // the index file and "recentpg" store them.
     static constexpr int kMaxCount = INT_MAX;
 
-    // maxCount below kMaxCount lets a test reach the limit.
-    CNoteBook(CDC* pRefDC, int width, int height, int maxCount = kMaxCount);
+    // The prompt is borrowed and must outlive the book. maxCount below kMaxCount lets a test
+    // reach the limit.
+    CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount = kMaxCount);
     virtual ~CNoteBook();  // saves the current page when it is marked modified
 
-    void SetPaper(BYTE* pPaperBits, CBitmap* hPaper);
+    // The paper the canvas shows the ink over; borrowed, as the canvas borrows it.
+    void SetPaper(CBitmap* hPaper);
     void SetFolder(const std::u16string& folder);
     const std::u16string& GetFolder() const { return m_strFolder; }
 
     // Refused with a message, after the page left is saved, when the book is full.
-    CInkCanvas* NewPage(CDC* pDC);
+    CInkCanvas* NewPage();
     CInkCanvas* GoToPage(int n);  // null when n is out of range
     CInkCanvas* FirstPage();
     CInkCanvas* LastPage();
@@ -51,6 +55,7 @@ class CNoteBook {
     CInkCanvas* RevertPage();
 
     CInkCanvas* GetCanvas() { return m_pCanvas.get(); }
+    const CInkCanvas* GetCanvas() const { return m_pCanvas.get(); }
     // "\notefile%d.dat" appended to the folder.
     std::u16string PageFileName(int n) const;
 
@@ -62,13 +67,11 @@ class CNoteBook {
     void TakeInFilesAfterTheLastPage();
     void ShowBlank();
 
+    CUserPrompt& m_prompt;
     std::u16string m_strFolder;
     int m_nHeight;
     int m_nWidth;
-    CBitmap* m_hPaper = nullptr;
-    BYTE* m_pPaperBits = nullptr;
     int m_nCurrent = 0;
-    CDC* m_pRefDC;
     int m_nCount = 0;
     int m_nMaxCount;
     std::unique_ptr<CInkCanvas> m_pCanvas;

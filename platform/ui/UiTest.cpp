@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <cstring>
 
 #include "platform/ui/CDialog.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
+#include "platform/ui/qt/TreeWindow.h"
 #include "platform/ui/qt/Zoom.h"
 
 namespace uitest {
@@ -98,6 +100,21 @@ int qtKey(UINT vk) {
         default:
             return int(vk);  // letters and digits share their codes
     }
+}
+
+ui_detail::TreeWindow* treeOf(CWnd& dialog, int id) {
+    TopWindow* top = openTopOf(dialog);
+    auto* tree = top ? dynamic_cast<ui_detail::TreeWindow*>(top->control(id)) : nullptr;
+    if (tree) tree->flush();
+    return tree;
+}
+
+// The item's cell in the tree's viewport, laid out as it shows now; empty when it is not on view.
+QRect treeCell(ui_detail::TreeWindow& tree, HTREEITEM item) {
+    ui_detail::TreeNode* node = tree.node(item);
+    CRect ignored;
+    if (node == nullptr || !tree.itemRect(*node, true, ignored)) return {};
+    return tree.treeWidget()->visualItemRect(node->shown);
 }
 
 Surface toSurface(const QImage& source) {
@@ -245,6 +262,49 @@ std::optional<ShownCombo> ReadShownCombo(CWnd& dialog, int id) {
     return shown;
 }
 
+bool TapTreeButton(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    const QRect cell = tree ? treeCell(*tree, item) : QRect();
+    if (cell.isEmpty() || !tree->showsButton(*tree->node(item))) return false;
+    tap(*tree->treeWidget()->viewport(),
+        QPoint(cell.left() - tree->treeWidget()->indentation() / 2, cell.center().y()));
+    return true;
+}
+
+bool TapTreeItem(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    const QRect cell = tree ? treeCell(*tree, item) : QRect();
+    if (cell.isEmpty()) return false;
+    tap(*tree->treeWidget()->viewport(), cell.center());
+    return true;
+}
+
+bool PressTreeKey(CWnd& dialog, int id, UINT vk) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    if (tree == nullptr) return false;
+    tree->treeWidget()->setFocus();
+    QKeyEvent event(QEvent::KeyPress, qtKey(vk), Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->treeWidget(), &event);
+    return true;
+}
+
+bool TreeItemHasButton(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    ui_detail::TreeNode* node = tree ? tree->node(item) : nullptr;
+    return node && node->shown && tree->showsButton(*node);
+}
+
+bool TreeItemIsExpanded(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    ui_detail::TreeNode* node = tree ? tree->node(item) : nullptr;
+    return node && node->shown && node->shown->isExpanded();
+}
+
+int TreeBatchesShown(CWnd& dialog, int id) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    return tree ? tree->batchesShown() : 0;
+}
+
 bool PressTaskBarOk(CWnd& wnd) {
     TopWindow* top = openTopOf(wnd);
     const ui_detail::TaskBar* bar = top ? top->taskBar() : nullptr;
@@ -292,6 +352,11 @@ Surface ReadScreen(CWnd& wnd) {
 int PaintCount(CWnd& wnd) {
     const TopWindow* top = topOf(wnd);
     return top ? top->paintCount() : 0;
+}
+
+int PresentCount(CWnd& wnd) {
+    const TopWindow* top = topOf(wnd);
+    return top ? top->presentCount() : 0;
 }
 
 Surface GrabHostWindow(CWnd& wnd) {

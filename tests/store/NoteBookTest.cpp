@@ -113,7 +113,7 @@ TEST_F(NoteBookTest, OnlyTheWritersOwnNamesArePages) {
 TEST_F(NoteBookTest, NewPageSavesThePageLeftAndIsCountedOnceSaved) {
     auto page = Open(3, 1);
     FillInk(page->canvas, Marker(8));
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     EXPECT_EQ(FileMarker(PagePath(1)), 8);
     EXPECT_EQ(*ReadDeviceFile(IndexPath()), LongBytes(3));
     EXPECT_EQ(page->book->GetCurrent(), 3);
@@ -138,11 +138,11 @@ TEST_F(NoteBookTest, AStrayFileIsNeverWrittenOverAndBecomesAPageOnceTheBookReach
         OpenBook page(kW, kH);
         EXPECT_EQ(page.book->GetCount(), 2);
         page.canvas = page.book->LastPage();
-        page.canvas = page.book->NewPage(&page.dc);
+        page.canvas = page.book->NewPage();
         EXPECT_EQ(page.book->GetCurrent(), 2);
         FillInk(page.canvas, Marker(7));
         // Page 3 is on the disk already: the next new page goes after it.
-        page.canvas = page.book->NewPage(&page.dc);
+        page.canvas = page.book->NewPage();
         EXPECT_EQ(page.book->GetCurrent(), 4);
         EXPECT_EQ(page.book->GetCount(), 5);
         FillInk(page.canvas, Marker(8));
@@ -162,7 +162,7 @@ TEST_F(NoteBookTest, ANewPagePastTheLargestCountIsRefusedAndTheLastPageKept) {
     page.canvas = page.book->LastPage();
     FillInk(page.canvas, Marker(7));
     CInkCanvas* const before = page.canvas;
-    EXPECT_EQ(page.book->NewPage(&page.dc), before);
+    EXPECT_EQ(page.book->NewPage(), before);
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{
                            u"This note book holds as many notes as it can: no new note can be "
                            u"added."}));
@@ -291,7 +291,7 @@ TEST_F(NoteBookTest, MoveThatGoesNowhereOnlySavesTheChangedPage) {
 
 TEST_F(NoteBookTest, MoveOfAPageNeverSavedFailsAndMovesNothing) {
     OpenBook page(kW, kH);  // the blank page 0, never saved
-    page.canvas = page.book->NewPage(&page.dc);
+    page.canvas = page.book->NewPage();
     FillInk(page.canvas, Marker(1));
     page.canvas = page.book->GoToPage(0);  // saves page 1; page 0 has no file
     EXPECT_EQ(Texts(), std::vector<std::u16string>{kOpenFailure});
@@ -315,7 +315,7 @@ TEST_F(NoteBookTest, RevertReloadsOnlyAStoredPageThatChanged) {
     EXPECT_FALSE(page->canvas->IsModified());
 
     // A new page is never reverted, ink or not.
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     page->canvas->PutPixel(0, 0, RGB(1, 2, 3));
     page->book->RevertPage();
     EXPECT_EQ(ToColorRef(page->Ink().at(0, 0)), RGB(1, 2, 3));
@@ -326,7 +326,7 @@ TEST_F(NoteBookTest, SetFolderWithThreePagesOfWhichTheLastWasNeverSaved) {
     StorePages({0, 1}, kW, kH);
     WriteDeviceFile(IndexPath(), LongBytes(2));
     OpenBook page(kW, kH);
-    page.canvas = page.book->NewPage(&page.dc);  // page 2, not saved yet
+    page.canvas = page.book->NewPage();  // page 2, not saved yet
     ASSERT_EQ(page.book->GetCount(), 3);
     const auto old = Snapshot();
 
@@ -440,7 +440,7 @@ TEST_F(NoteBookTest, UnreadablePageIsShownBlankAndItsFileKeptUntilTheUserAgrees)
         EXPECT_EQ(page.book->GetCurrent(), 1);
         EXPECT_TRUE(page.canvas->IsModified());
         EXPECT_EQ(*ReadDeviceFile(PagePath(1)), c.file);
-        EXPECT_EQ(page.book->NewPage(&page.dc), page.canvas);
+        EXPECT_EQ(page.book->NewPage(), page.canvas);
         EXPECT_EQ(page.book->GetCount(), 3);
         EXPECT_EQ(page.book->MovePage(0), page.canvas);
         EXPECT_EQ(FileMarkers(3), (std::vector<int>{0, -2, 2}));

@@ -15,6 +15,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "store/CNoteBook.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -105,16 +106,22 @@ inline void FillInk(CInkCanvas* canvas, COLORREF color) {
     canvas->SetModified(true);
 }
 
+// The prompt every test book tells the user through, as the note window's tells the real one.
+inline RecordingPrompt& TestPrompt() {
+    static RecordingPrompt prompt;
+    return prompt;
+}
+
 // A note book opened as the note window opens it: paper, folder, the blank page 0, the index.
 struct OpenBook {
     OpenBook(int width, int height, const std::u16string& folder = kFolder,
              int maxCount = CNoteBook::kMaxCount)
-        : screen(width, height), dc(screen), paperBits(std::size_t(width) * height * 3) {
+        : screen(width, height), dc(screen) {
         paper.CreateCompatibleBitmap(&dc, width, height);
-        book = std::make_unique<CNoteBook>(&dc, width, height, maxCount);
-        book->SetPaper(paperBits.data(), &paper);
+        book = std::make_unique<CNoteBook>(width, height, TestPrompt(), maxCount);
+        book->SetPaper(&paper);
         book->SetFolder(folder);
-        canvas = book->NewPage(&dc);
+        canvas = book->NewPage();
         canvas->SetModified(false);
         stored = book->LoadIndex();
     }
@@ -134,7 +141,6 @@ struct OpenBook {
     Surface screen;
     CDC dc;
     CBitmap paper;
-    std::vector<BYTE> paperBits;
     std::unique_ptr<CNoteBook> book;
     CInkCanvas* canvas = nullptr;
     bool stored = false;
