@@ -1,6 +1,8 @@
 // Keys and values in memory.
 #include "platform/registry/RegNode.h"
 
+#include <algorithm>
+
 #include "platform/base/Utf.h"
 
 namespace {
@@ -51,8 +53,15 @@ bool RegNode::SetValue(std::u16string_view name, unsigned type, std::vector<std:
     return true;
 }
 
+void RegNode::Keep(RegKeptLine line) {
+    const auto place = std::upper_bound(
+        m_kept.begin(), m_kept.end(), line.after,
+        [](std::size_t after, const RegKeptLine& kept) { return after < kept.after; });
+    m_kept.insert(place, std::move(line));
+}
+
 bool RegNode::operator==(const RegNode& other) const {
-    if (m_name != other.m_name || m_values != other.m_values ||
+    if (m_name != other.m_name || m_values != other.m_values || m_kept != other.m_kept ||
         m_children.size() != other.m_children.size()) {
         return false;
     }

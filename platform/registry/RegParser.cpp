@@ -165,7 +165,7 @@ void RegParser::Feed(std::string_view bytes) {
         m_head.append(bytes.substr(0, wanted));
         bytes.remove_prefix(wanted);
         if (m_head.size() < 3) return;
-        Start(false);
+        Start();
     }
     if (m_encoding == Encoding::utf16) {
         DecodeUtf16(bytes);
@@ -175,16 +175,23 @@ void RegParser::Feed(std::string_view bytes) {
 }
 
 RegTree RegParser::Finish() {
-    if (m_encoding == Encoding::unknown) Start(true);
-    // Whatever was not ended by a line end may have been cut short: it is not taken.
+    if (m_encoding == Encoding::unknown) Start();
+    // Whatever was not ended by a line end may have been cut short: it is not taken, and it is
+    // written back last, where it is read no more than it was here.
+    std::string& tail = m_tree.Tail();
+    for (const std::string& line : m_continuedLines) {
+        if (Keepable(line)) tail += line + '\n';
+    }
     DropContinuation();
+    if (m_overlong || m_oddByte >= 0 || m_high != 0) Lost();
+    if (!m_overlong && !Trim(m_line).empty() && Keepable(m_line)) tail += m_line;
     m_line.clear();
     m_overlong = false;
     m_key = nullptr;
     return std::move(m_tree);
 }
 
-void RegParser::Start(bool atEnd) {
+void RegParser::Start() {
     std::string_view head = m_head;
     if (head.substr(0, 3) == "\xEF\xBB\xBF") {
         m_encoding = Encoding::utf8;
@@ -195,8 +202,6 @@ void RegParser::Start(bool atEnd) {
     } else {
         m_encoding = Encoding::utf8;
     }
-    // With fewer than three bytes in all, what is left is at most a cut-off line.
-    if (atEnd) return;
     if (m_encoding == Encoding::utf16) {
         DecodeUtf16(head);
     } else {
@@ -249,8 +254,13 @@ void RegParser::Text(std::string_view utf8) {
         if (end == utf8.npos) return;
         utf8.remove_prefix(end + 1);
         if (m_overlong) {
-            DropContinuation();
-            if (m_overlongSection) m_key = nullptr;
+            KeepContinuation(true);
+            Lost();
+            if (m_overlongSection) {
+                m_key = nullptr;
+                m_anchor.afterSection = true;
+                m_discarding = true;
+            }
             m_overlong = false;
         } else {
             PhysicalLine(m_line);
@@ -262,66 +272,108 @@ void RegParser::Text(std::string_view utf8) {
 void RegParser::DropContinuation() {
     m_continuing = false;
     m_continued.clear();
+    m_continuedLines.clear();
 }
 
-void RegParser::PhysicalLine(std::string_view line) {
-    line = Trim(line);
+void RegParser::KeepContinuation(bool dangling) {
+    for (std::size_t i = 0; i < m_continuedLines.size(); ++i) {
+        Keep(m_continuedAnchor, m_continuedLines[i], dangling && i + 1 == m_continuedLines.size());
+    }
+    DropContinuation();
+}
+
+bool RegParser::Keepable(std::string_view raw) {
+    // In UTF-16 this marks half a surrogate pair, which UTF-8 cannot hold.
+    const bool holdable = m_encoding != Encoding::utf16 || raw.find(kInvalidUtf8) == raw.npos;
+    if (holdable && !m_discarding) return true;
+    Lost();
+    if (!holdable && !Trim(raw).empty() && Trim(raw)[0] == '[') m_discarding = true;
+    return false;
+}
+
+void RegParser::Lost() {
+    m_tree.SetKeptAll(false);
+}
+
+void RegParser::Keep(const Anchor& anchor, std::string_view raw, bool dangling) {
+    if (!Keepable(raw)) return;
+    RegKeptLine line{0, std::string(raw), dangling};
+    if (anchor.key == nullptr) {
+        m_tree.Head().push_back(std::move(line));
+        return;
+    }
+    line.after = anchor.afterSection ? RegKeptLine::kAfterSection : anchor.key->Values().size();
+    anchor.key->Keep(std::move(line));
+}
+
+void RegParser::PhysicalLine(std::string_view raw) {
+    const std::string_view line = Trim(raw);
     if (m_continuing) {
         if (IsContinuation(line) && m_continued.size() + line.size() <= kMaxLine) {
+            m_continuedLines.emplace_back(raw);
             if (line.back() == '\\') {
                 m_continued.append(line.substr(0, line.size() - 1));
                 return;
             }
             m_continued.append(line);
             const std::string value = std::move(m_continued);
-            DropContinuation();
-            LogicalLine(value);
+            if (LogicalLine(value)) {
+                DropContinuation();
+            } else {
+                KeepContinuation(false);
+            }
             return;
         }
         // The rest of the value is missing: it is lost, and this line is read on its own.
-        DropContinuation();
+        KeepContinuation(true);
     }
-    if (line.empty() || line[0] == ';') return;
-    if (std::exchange(m_atStart, false) && line == kHeader) return;
-    if (line.back() == '\\' && IsHexValue(line)) {
+    if (line.empty()) return;
+    if (line[0] != ';' && std::exchange(m_atStart, false) && line == kHeader) return;
+    if (line[0] != ';' && line.back() == '\\' && IsHexValue(line)) {
         m_continued = line.substr(0, line.size() - 1);
+        m_continuedLines.emplace_back(raw);
+        m_continuedAnchor = m_anchor;
         m_continuing = true;
         return;
     }
-    LogicalLine(line);
+    if (line[0] == ';' || !LogicalLine(line)) Keep(m_anchor, raw);
 }
 
-void RegParser::LogicalLine(std::string_view line) {
-    if (line[0] == '[') {
-        Section(line);
-    } else if ((line[0] == '"' || line[0] == '@') && Utf::IsUtf8(line)) {
-        Value(line);
-    }
+bool RegParser::LogicalLine(std::string_view line) {
+    if (line[0] == '[') return Section(line);
+    return (line[0] == '"' || line[0] == '@') && Utf::IsUtf8(line) && Value(line);
 }
 
-void RegParser::Section(std::string_view line) {
+bool RegParser::Section(std::string_view line) {
     m_key = nullptr;
-    if (line.size() < 2 || line.back() != ']' || !Utf::IsUtf8(line)) return;
-    const std::u16string inner = Checked(line.substr(1, line.size() - 2));
-    const std::size_t separator = inner.find(u'\\');
-    const std::optional<Hive> hive = RegTree::HiveFromName(inner.substr(0, separator));
-    if (!hive) return;
-    std::optional<std::vector<std::u16string>> path;
-    if (separator == inner.npos) {
-        path.emplace();
-    } else {
-        path = RegTree::SplitPath(std::u16string_view(inner).substr(separator + 1));
-        if (path && path->empty()) return;  // "[HKEY_CURRENT_USER\]"
+    if (line.size() >= 2 && line.back() == ']' && Utf::IsUtf8(line)) {
+        const std::u16string inner = Checked(line.substr(1, line.size() - 2));
+        const std::size_t separator = inner.find(u'\\');
+        const std::optional<Hive> hive = RegTree::HiveFromName(inner.substr(0, separator));
+        std::optional<std::vector<std::u16string>> path;
+        if (separator == inner.npos) {
+            path.emplace();
+        } else {
+            path = RegTree::SplitPath(std::u16string_view(inner).substr(separator + 1));
+            if (path && path->empty()) path.reset();  // "[HKEY_CURRENT_USER\]"
+        }
+        if (hive && path) m_key = m_tree.Create(*hive, *path);
     }
-    if (path) m_key = m_tree.Create(*hive, *path);
+    if (m_key != nullptr) {
+        m_anchor = {m_key, false};
+        m_discarding = false;
+        return true;
+    }
+    m_anchor.afterSection = true;
+    m_discarding = false;  // this header is kept, and what follows it stays under it
+    return false;
 }
 
-void RegParser::Value(std::string_view line) {
-    if (m_key == nullptr) return;
+bool RegParser::Value(std::string_view line) {
+    if (m_key == nullptr) return false;
     std::size_t pos = 0;
     const std::optional<std::string> name = ValueName(line, pos);
-    if (!name) return;
+    if (!name) return false;
     std::optional<Data> data = ValueData(line.substr(pos));
-    if (!data) return;
-    m_key->SetValue(Checked(*name), data->type, std::move(data->bytes));
+    return data && m_key->SetValue(Checked(*name), data->type, std::move(data->bytes));
 }

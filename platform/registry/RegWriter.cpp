@@ -71,11 +71,23 @@ void WriteValue(std::string& out, const RegValue& value) {
     out += '\n';
 }
 
+void WriteKept(std::string& out, const RegKeptLine& line) {
+    out += line.text;
+    out += line.dangling ? "\n\n" : "\n";
+}
+
 void WriteKey(std::string& out, const RegNode& node, const std::string& path, bool isHive) {
-    // A key whose existence its subkeys do not already show gets a section of its own.
-    if (!node.Values().empty() || (!isHive && node.Children().empty())) {
+    // A key whose existence its subkeys do not already show gets a section of its own, and so
+    // does one with lines to carry.
+    if (!node.Values().empty() || !node.Kept().empty() || (!isHive && node.Children().empty())) {
         out += '[' + path + "]\n";
-        for (const RegValue& value : node.Values()) WriteValue(out, value);
+        const std::vector<RegKeptLine>& kept = node.Kept();
+        auto next = kept.begin();
+        for (std::size_t i = 0; i <= node.Values().size(); ++i) {
+            for (; next != kept.end() && next->after == i; ++next) WriteKept(out, *next);
+            if (i < node.Values().size()) WriteValue(out, node.Values()[i]);
+        }
+        for (; next != kept.end(); ++next) WriteKept(out, *next);
         out += '\n';
     }
     for (const auto& [folded, child] : node.Children()) {
@@ -90,10 +102,12 @@ namespace RegWriter {
 std::string Write(const RegTree& tree) {
     std::string out(RegParser::kHeader);
     out += "\n\n";
+    for (const RegKeptLine& line : tree.Head()) WriteKept(out, line);
+    if (!tree.Head().empty()) out += '\n';
     for (const Hive hive : {Hive::currentUser, Hive::localMachine}) {
         WriteKey(out, tree.Root(hive), *Utf::ToUtf8(RegTree::HiveName(hive)), true);
     }
-    return out;
+    return out + tree.Tail();
 }
 
 }  // namespace RegWriter

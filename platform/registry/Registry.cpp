@@ -60,7 +60,12 @@ RegTree* Tree() {
 
 bool Save() {
     State& state = TheState();
-    if (state.tree && RegFile::Write(state.readFrom, RegWriter::Write(*state.tree))) return true;
+    // What the file held and the tree could not is kept beside it, once, as the file was.
+    if (state.tree &&
+        RegFile::Write(state.readFrom, RegWriter::Write(*state.tree), !state.tree->KeptAll())) {
+        state.tree->SetKeptAll(true);
+        return true;
+    }
     Registry::Forget();
     return false;
 }

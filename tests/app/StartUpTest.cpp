@@ -1,5 +1,6 @@
 // Starting and ending the note window: the first start, the settings it reads and writes, the
 // page it opens, and each way of ending it.
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -121,7 +122,7 @@ TEST_F(NoteWindowTest, OpensTheRecentPageOrElseTheFirstStoredOne) {
     const struct {
         int recent;
         int current;
-    } cases[] = {{3, 2}, {5, 4}, {0, 0}, {6, 0}, {-2, 0}};
+    } cases[] = {{3, 2}, {5, 4}, {0, 0}, {6, 0}, {-2, 0}, {INT_MIN, 0}, {INT_MAX, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recent);
         ASSERT_NO_FATAL_FAILURE(StoreInt(u"recentpg", c.recent));
@@ -133,6 +134,44 @@ TEST_F(NoteWindowTest, OpensTheRecentPageOrElseTheFirstStoredOne) {
                 EXPECT_EQ(ink.at(x, 0) != kKeyPixel, x == c.current) << "column " << x;
         });
     }
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(NoteWindowTest, AStrayPageFileFarPastTheLastMakesNoPhantomPagesAndLosesNoInk) {
+    MarkNotFirstStart();
+    StoreInt(u"ink", 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Tap(dlg, 0, 0);
+        uitest::SendCommand(dlg, ID_NEW_NOTE);
+        Tap(dlg, 1, 0);
+    });
+    const std::filesystem::path stray = HostSaveFolder() / "notefile2147483646.dat";
+    std::filesystem::copy_file(HostSaveFolder() / "notefile1.dat", stray);
+    const auto strayTime = std::filesystem::last_write_time(stray);
+    const auto strayBytes = ReadHostFile(stray);
+
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        EXPECT_EQ(dlg.GetBook()->GetCount(), 2);
+        uitest::SendCommand(dlg, ID_LAST_PAGE);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
+        uitest::SendCommand(dlg, ID_NEW_NOTE);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 2);
+        Tap(dlg, 2, 0);
+    });
+    int recent = 0;
+    ASSERT_TRUE(ReadStoredInt(u"recentpg", &recent));
+    EXPECT_EQ(recent, 3);
+    EXPECT_EQ(ReadHostFile(HostSaveFolder() / "note.info"), std::string("\x03\0\0\0", 4));
+    EXPECT_FALSE(std::filesystem::exists(HostSaveFolder() / "notefile3.dat"));
+    EXPECT_EQ(ReadHostFile(stray), strayBytes);
+    EXPECT_EQ(std::filesystem::last_write_time(stray), strayTime);
+
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        EXPECT_EQ(dlg.GetBook()->GetCount(), 3);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 2);
+        const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(ink.at(x, 0) != kKeyPixel, x == 2) << "column " << x;
+    });
     EXPECT_TRUE(m_boxes.empty());
 }
 

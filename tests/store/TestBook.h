@@ -124,10 +124,11 @@ inline RecordingPrompt& TestPrompt() {
 
 // A note book opened as the note window opens it: paper, folder, the blank page 0, the index.
 struct OpenBook {
-    OpenBook(int width, int height, const std::u16string& folder = kFolder)
+    OpenBook(int width, int height, const std::u16string& folder = kFolder,
+             int maxCount = CNoteBook::kMaxCount)
         : screen(width, height), dc(screen) {
         paper.CreateCompatibleBitmap(&dc, width, height);
-        book = std::make_unique<CNoteBook>(width, height, TestPrompt());
+        book = std::make_unique<CNoteBook>(width, height, TestPrompt(), maxCount);
         book->SetPaper(&paper);
         book->SetFolder(folder);
         canvas = book->NewPage();
