@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Sets up, checks peak memory in a build without the sanitizers, runs each fuzz target for a
-# bounded time over its committed corpus, builds the release build's Debian package and checks
-# it, then builds every test with warnings as errors and the sanitizers and runs them all (among
-# them the export tool's, and the checks of a DESTDIR install).
+# bounded time over its committed corpus, builds the whole tree with clang and warnings as errors,
+# builds the release build's Debian package and checks it, then builds every test with g++,
+# warnings as errors and the sanitizers and runs them all (among them the export tool's, and the
+# checks of a DESTDIR install). The test presets carry the tests' environment (offscreen Qt, the
+# leak checker's suppressions), so `ctest --preset ci` run by hand sees what this script sees.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 # Peak memory over many page turns, in a build whose allocator the sanitizers do not change.
 cmake --preset memory >/dev/null
 cmake --build --preset memory --parallel "$jobs" --target skrivo_app_tests canvas_tests
-QT_QPA_PLATFORM=offscreen ctest --preset memory
+ctest --preset memory
 
 # The parsers of outside input, fed random bytes.
 cmake --preset fuzz >/dev/null
@@ -28,6 +29,11 @@ for target in build/fuzz/fuzz/fuzz_*; do
     rm -rf "$work" "$work.log"
 done
 
+# Everything, tests and benchmarks included, must compile cleanly with clang too; the suite
+# itself runs once, below.
+cmake --preset clang >/dev/null
+cmake --build --preset clang --parallel "$jobs"
+
 # The Debian package of the release build: its dependencies, its files, and those files as an
 # installed tree.
 scripts/package-test.sh
@@ -35,4 +41,4 @@ scripts/package-test.sh
 # Every test, with warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --preset ci --parallel "$jobs"
+ctest --preset ci --parallel "$jobs"

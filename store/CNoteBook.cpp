@@ -14,6 +14,10 @@
 // puts the parked file into the first gap (else after the last page) and takes the count from the
 // page files present, so every page is found. A parked file met later in a session (an undo or a
 // removal that failed) becomes a page of its own at the end before the next move or delete.
+//
+// The count is always backed by files: it runs over the page files from 0 on, past a single
+// missing page only where the index counts it (a page never saved). A file beyond that is none of
+// the book's and is never written over: once the book grows up to it, it becomes a page.
 #include "store/CNoteBook.h"
 
 #include <algorithm>
@@ -34,6 +38,8 @@ using NoteFolder::PageName;
 
 constexpr const char16_t* kOpenFailure = u"Open note failure";
 constexpr const char16_t* kNotSaved = u"The changes to this note could not be saved.";
+constexpr const char16_t* kBookFull =
+    u"This note book holds as many notes as it can: no new note can be added.";
 constexpr const char16_t* kReplaceQuestion =
     u"This note could not be read when it was opened, and its file was kept as it was. "
     u"Replace that file with the note as it is now?";
@@ -45,10 +51,11 @@ bool Exists(const std::u16string& path) {
 
 }  // namespace
 
-CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt)
+CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount)
     : m_prompt(prompt),
       m_nHeight(height),
       m_nWidth(width),
+      m_nMaxCount(maxCount),
       m_pCanvas(std::make_unique<CInkCanvas>(width, height, prompt)) {}
 
 CNoteBook::~CNoteBook() {
@@ -90,6 +97,12 @@ std::u16string CNoteBook::PageFileName(int n) const {
 
 CInkCanvas* CNoteBook::NewPage() {
     if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    // The blank page made at set-up comes before the stored pages are counted.
+    if (m_nCount > 0) TakeInFilesAfterTheLastPage();
+    if (m_nCount >= m_nMaxCount) {
+        m_prompt.MessageBox(kBookFull, {}, MB_OK | MB_ICONEXCLAMATION);
+        return m_pCanvas.get();
+    }
     m_pCanvas->Clear();
     m_bKeepFile = false;
     m_pCanvas->SetNew(true);
@@ -128,7 +141,8 @@ bool CNoteBook::SavePage() {
 }
 
 void CNoteBook::WritePage(int n) {
-    if (n < 0 || n >= m_nCount) return;
+    if (n < 0 || n >= m_nCount)
+        throw CFileException(CFileException::badPath, PageFileName(n), 0, CFileException::opCreate);
     const CUserPrompt::WaitCursor wait(m_prompt);
     CSafeFile file(PageFileName(n));
     CPageFile::WriteHeader(file, m_nHeight, m_nWidth);
@@ -202,31 +216,36 @@ void CNoteBook::WriteCount(int count) {
 }
 
 bool CNoteBook::LoadIndex() {
-    // Only whether there is one counts: the index lags a crash between a page's save and its own,
-    // and a damaged one (a count below 1, or past the last file) must neither hide nor invent
-    // pages. The page files present give the count.
-    CFile index;
-    const bool hasIndex = index.Open(FolderFile(kIndexName), CFile::modeRead | CFile::typeBinary);
-    index.Close();
-
+    // The index lags a crash between a page's save and its own, and a damaged one (a count below
+    // 1, or past the last file) must neither hide nor invent pages: the page files present give
+    // the count, and the index only vouches for a page that has no file.
+    const std::optional<int> indexCount = NoteFolder::ReadIndexCount(m_strFolder);
     std::vector<int> pages = NoteFolder::StoredPages(m_strFolder);
     if (Exists(FolderFile(kTempName))) {
-        int gap = 0;
-        while (gap < int(pages.size()) && pages[std::size_t(gap)] == gap) ++gap;
+        const int gap = NoteFolder::FirstGap(pages);
         CFile::Rename(FolderFile(kTempName), PageFileName(gap));
         pages.insert(pages.begin() + gap, gap);
     }
-    m_nCount = std::max(m_nCurrent + 1, pages.empty() ? 0 : pages.back() + 1);
-    return hasIndex || !pages.empty();
+    const int count = NoteFolder::CountPages(pages, indexCount.value_or(0));
+    m_nCount = std::max(m_nCurrent + 1, count);
+    return indexCount || !pages.empty();
 }
 
 void CNoteBook::RecoverMoveFile() {
     if (!Exists(FolderFile(kTempName))) return;
+    TakeInFilesAfterTheLastPage();
+    // A full book has no place for it: it stays parked, and the move or delete that would park
+    // another page there fails with the file error.
+    if (m_nCount >= m_nMaxCount) return;
     // In a session a gap may be the current page, shown but not yet saved: the parked page goes
     // after the last one instead.
     CFile::Rename(FolderFile(kTempName), PageFileName(m_nCount));
     m_nCount = m_nCount + 1;
     WriteIndex();
+}
+
+void CNoteBook::TakeInFilesAfterTheLastPage() {
+    while (m_nCount < m_nMaxCount && Exists(PageFileName(m_nCount))) ++m_nCount;
 }
 
 void CNoteBook::DeletePage() {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 
+#include "platform/files/CFile.h"
 #include "platform/files/Folder.h"
 
 namespace NoteFolder {
@@ -46,6 +48,32 @@ std::vector<int> StoredPages(const std::u16string& folder) {
     }
     std::sort(pages.begin(), pages.end());
     return pages;
+}
+
+std::optional<int> ReadIndexCount(const std::u16string& folder) {
+    CFile index;
+    if (!index.Open(folder + kIndexName, CFile::modeRead | CFile::typeBinary)) return std::nullopt;
+    unsigned char bytes[4] = {};
+    const bool whole = index.Read(bytes, sizeof bytes) == sizeof bytes;
+    return static_cast<std::int32_t>(
+        whole ? std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+                    std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24
+              : 0u);
+}
+
+int FirstGap(const std::vector<int>& pages) {
+    int gap = 0;
+    while (gap < int(pages.size()) && pages[std::size_t(gap)] == gap) ++gap;
+    return gap;
+}
+
+int CountPages(const std::vector<int>& pages, int indexCount) {
+    int count = 0;
+    for (const int page : pages) {
+        if (page != count && !(page - 1 == count && page < indexCount)) break;
+        count = page + 1;
+    }
+    return count;
 }
 
 }  // namespace NoteFolder

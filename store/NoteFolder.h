@@ -2,6 +2,7 @@
 // by the note book and by the tools that read a save folder without opening a note book.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,15 @@ std::u16string PageName(int n);
 int PageIndexOf(std::u16string_view name);
 // The indexes of the page files in the folder (the root when empty), in increasing order.
 std::vector<int> StoredPages(const std::u16string& folder);
+// The count the folder's index file holds: nothing when there is no index file, 0 when it is cut
+// short.
+std::optional<int> ReadIndexCount(const std::u16string& folder);
+// The first index that StoredPages' list lacks: where a page parked by an interrupted move or
+// delete goes back.
+int FirstGap(const std::vector<int>& pages);
+// The pages of the book those page files make. The count is always backed by files: it runs over
+// them from 0 on, past a single missing page only where the index counts it (a page never saved).
+// A file beyond that is none of the book's.
+int CountPages(const std::vector<int>& pages, int indexCount);
 
 }  // namespace NoteFolder

@@ -7,42 +7,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
-#include "platform/files/DevicePath.h"
 #include "platform/files/Folder.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
-#include "platform/registry/Registry.h"
 #include "store/CNoteBook.h"
 #include "tests/canvas/RecordingPrompt.h"
 
 extern char** environ;
 
 void ExportTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skrivo-export-test-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_base = pattern;
-    m_root = m_base / "root";
-    m_registry = m_base / "config" / "registry.reg";
+    ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
     m_out = m_base / "out";
-    std::filesystem::create_directories(m_root / "My documents");
-    DevicePath::SetRoot(m_root);
-    Registry::SetFile(m_registry);
-    // The child finds both as the program would.
+    m_environment = std::make_unique<SavedEnvironment>(
+        std::initializer_list<const char*>{"SKRIVO_ROOT", "SKRIVO_REGISTRY"});
     setenv("SKRIVO_ROOT", m_root.c_str(), 1);
     setenv("SKRIVO_REGISTRY", m_registry.c_str(), 1);
 }
 
 void ExportTest::TearDown() {
-    Registry::SetFile({});
-    unsetenv("SKRIVO_ROOT");
-    unsetenv("SKRIVO_REGISTRY");
-    std::filesystem::remove_all(m_base);
+    m_environment.reset();
+    TempDeviceTest::TearDown();
 }
 
 void ExportTest::WriteBook(const std::u16string& folder) {
@@ -65,11 +53,6 @@ void ExportTest::WriteBook(const std::u16string& folder) {
 
 std::filesystem::path ExportTest::SaveFolder() const {
     return m_root / "My documents" / "Skrivo Doc";
-}
-
-std::string ExportTest::ReadHost(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::map<std::string, std::string> ExportTest::FolderContent() const {

@@ -9,11 +9,14 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/gdi/GdiTypes.h"
+#include "tests/support/SavedEnvironment.h"
+#include "tests/support/TempDevice.h"
 
 // The note book's pages: 12 x 10 pixels, each with the ink listed here (every other pixel has
 // none); page 3 has no ink at all.
@@ -33,7 +36,7 @@ struct ToolRun {
     std::string output;              // standard output
 };
 
-class ExportTest : public testing::Test {
+class ExportTest : public TempDeviceTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -46,15 +49,14 @@ class ExportTest : public testing::Test {
     std::filesystem::path SaveFolder() const;
     // Every file of the save folder with its bytes.
     std::map<std::string, std::string> FolderContent() const;
-    static std::string ReadHost(const std::filesystem::path& file);
+    static std::string ReadHost(const std::filesystem::path& file) { return ReadHostFile(file); }
 
     // Each pixel of an exported picture against the book's ink at that scale: ink colours
     // exact, every other pixel the paper colour, or wholly transparent when there is no paper.
     static void ExpectPicture(const QImage& picture, const Ink& ink, int scale,
                               std::optional<COLORREF> paper);
 
-    std::filesystem::path m_base;
-    std::filesystem::path m_root;
-    std::filesystem::path m_registry;
     std::filesystem::path m_out;
+    // The child finds the test's device and settings as the program would, through these.
+    std::unique_ptr<SavedEnvironment> m_environment;
 };

@@ -117,17 +117,39 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"Whole", "1-3", {"page1.png", "page2.png", "page3.png"}}),
     [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ExportTest, NamesArePaddedToTheLastPageNumber) {
+TEST_F(ExportTest, NamesArePaddedToTheLastPageNumberAndAPageWithoutAFileIsSkipped) {
     WriteBook();
-    // Page 12 is the last page file, so every name has two digits; pages 4 to 11 are gaps.
-    fs::copy_file(SaveFolder() / "notefile2.dat", SaveFolder() / "notefile11.dat");
-    const ToolRun run = Export({"--pages=1-", m_out.string()});
+    // Twelve pages, of which the index counts one that was never saved (page 5).
+    for (int i = 3; i < 12; ++i)
+        if (i != 4)
+            fs::copy_file(SaveFolder() / "notefile2.dat",
+                          SaveFolder() / ("notefile" + std::to_string(i) + ".dat"));
+    std::ofstream(SaveFolder() / "note.info", std::ios::binary) << std::string("\x0C\0\0\0", 4);
+    const ToolRun run = Export({"--pages=4-", m_out.string()});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(Files(m_out),
-              (std::vector<std::string>{"page01.png", "page02.png", "page03.png", "page12.png"}));
-    ASSERT_EQ(run.lines.size(), 9u);
-    EXPECT_EQ(run.lines.front(), "skrivo-export: page 4 missing, skipped");
-    EXPECT_EQ(run.lines.back(), "skrivo-export: 8 of 12 pages skipped");
+              (std::vector<std::string>{"page04.png", "page06.png", "page07.png", "page08.png",
+                                        "page09.png", "page10.png", "page11.png", "page12.png"}));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"skrivo-export: page 5 missing, skipped",
+                                                   "skrivo-export: 1 of 9 pages skipped"}));
+}
+
+TEST_F(ExportTest, PagesAreThoseOfTheBookAsSkrivoFindsThem) {
+    WriteBook();
+    // Files past a gap the index does not vouch for belong to no page.
+    fs::copy_file(SaveFolder() / "notefile0.dat", SaveFolder() / "notefile7.dat");
+    // A move cut short by a crash: page 2 parked, its place empty. Skrivo puts it back at its
+    // next start; the export reads it from where it is and moves nothing.
+    fs::rename(SaveFolder() / "notefile1.dat", SaveFolder() / "notetemp.dat");
+    const auto before = FolderContent();
+    const ToolRun run = Export({m_out.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Files(m_out), (std::vector<std::string>{"page1.png", "page2.png", "page3.png"}));
+    ExpectPicture(QImage(QString::fromStdString((m_out / "page2.png").string())), kBookInk[1], 1,
+                  CPaper::NoteColor(CAppSettings().ReadNote()));
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_NE(run.lines[0].find("page 2 is read from notetemp.dat"), std::string::npos);
+    EXPECT_EQ(FolderContent(), before);
 }
 
 TEST_F(ExportTest, ARangeBeyondTheBookIsOneLineAndNothingWritten) {

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "canvas/CPaper.h"
+#include "platform/base/Utf.h"
 #include "platform/files/CFile.h"
 #include "platform/files/DevicePath.h"
-#include "platform/files/HostText.h"
 #include "store/CPageFile.h"
 #include "store/NoteFolder.h"
 #include "tools/picture/KeyedPicture.h"
@@ -43,10 +44,9 @@ ReadPage ReadPageFile(const std::u16string& path) {
     CFileStatus status;
     CFileException error;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &error)) {
-        return {nullptr,
-                error.m_cause == CFileException::fileNotFound
-                    ? "missing"
-                    : "cannot be read (" + HostText::ToUtf8Lossy(error.ErrorMessage()) + ")"};
+        return {nullptr, error.m_cause == CFileException::fileNotFound
+                             ? "missing"
+                             : "cannot be read (" + Utf::ToUtf8Lossy(error.ErrorMessage()) + ")"};
     }
     if (!CFile::GetStatus(path, status)) return {nullptr, "missing"};
     CPageFile::FileSource source(file, static_cast<unsigned long long>(status.m_size));
@@ -61,20 +61,20 @@ ReadPage ReadPageFile(const std::u16string& path) {
                 return {std::move(read.picture), {}};
         }
     } catch (const CFileException& failure) {
-        return {nullptr, "cannot be read (" + HostText::ToUtf8Lossy(failure.ErrorMessage()) + ")"};
+        return {nullptr, "cannot be read (" + Utf::ToUtf8Lossy(failure.ErrorMessage()) + ")"};
     }
 }
 
-// Pages first to last of the folder through the writer, each one read, pictured and written or
+// Pages first to last through the writer, each one read from its file, pictured and written, or
 // named and skipped. Returns how many were skipped, or -1 when the writer failed (told).
-int WritePages(const std::u16string& folder, int first, int last, int scale,
+int WritePages(const std::function<std::u16string(int)>& fileOf, int first, int last, int scale,
                std::optional<COLORREF> paper, PageWriter& writer, std::FILE* messages) {
     const int total = last - first + 1;
     int skipped = 0;
     int nextTenth = 1;
     std::string failure;
     for (int page = first; page <= last; ++page) {
-        ReadPage read = ReadPageFile(folder + NoteFolder::PageName(page - 1));
+        ReadPage read = ReadPageFile(fileOf(page));
         if (!read.picture) {
             Say(messages, "page " + std::to_string(page) + " " + read.problem + ", skipped");
             ++skipped;
@@ -121,18 +121,25 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
     const std::optional<fs::path> hostFolder = DevicePath::ToHost(folder.empty() ? u"\\" : folder);
     std::error_code error;
     if (!hostFolder || !fs::is_directory(*hostFolder, error)) {
-        Say(messages, "no save folder at " +
-                          (hostFolder ? hostFolder->string() : HostText::ToUtf8Lossy(folder)));
+        Say(messages,
+            "no save folder at " + (hostFolder ? hostFolder->string() : Utf::ToUtf8Lossy(folder)));
         return kExitFailed;
     }
 
-    const std::vector<int> stored = NoteFolder::StoredPages(folder);
-    if (stored.empty()) {
+    // The pages as the note book finds them at its next start: a page that an interrupted move
+    // or delete left parked goes into the first gap, and the count runs as far as the files back
+    // it.
+    std::vector<int> stored = NoteFolder::StoredPages(folder);
+    CFileStatus status;
+    const bool parked = CFile::GetStatus(folder + NoteFolder::kTempName, status);
+    const int parkedAt = parked ? NoteFolder::FirstGap(stored) : -1;
+    if (parked) stored.insert(stored.begin() + parkedAt, parkedAt);
+    const int count =
+        NoteFolder::CountPages(stored, NoteFolder::ReadIndexCount(folder).value_or(0));
+    if (count == 0) {
         Say(messages, "no pages in " + hostFolder->string());
         return kExitFailed;
     }
-    // As the note window counts them: up to the last page file, a gap being a missing page.
-    const int count = stored.back() + 1;
     const int first = std::max(options.firstPage, 1);
     const int last = options.lastPage == 0 ? count : options.lastPage;
     if (first > count || last > count) {
@@ -145,10 +152,10 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
                           hostFolder->string() + ", which is never written");
         return kExitFailed;
     }
-    if (CFileStatus parked; CFile::GetStatus(folder + NoteFolder::kTempName, parked)) {
-        Say(messages,
-            "a page left by an interrupted move (notetemp.dat) is not exported; "
-            "starting Skrivo once puts it back among the pages");
+    if (parked) {
+        Say(messages, "page " + std::to_string(parkedAt + 1) +
+                          " is read from notetemp.dat, where an interrupted move left it; Skrivo "
+                          "puts it back at its next start");
     }
 
     const std::optional<COLORREF> paper =
@@ -167,7 +174,11 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
         return kExitFailed;
     }
 
-    const int skipped = WritePages(folder, first, last, options.scale, paper, *writer, messages);
+    const auto fileOf = [&](int page) {
+        return folder + (page - 1 == parkedAt ? std::u16string(NoteFolder::kTempName)
+                                              : NoteFolder::PageName(page - 1));
+    };
+    const int skipped = WritePages(fileOf, first, last, options.scale, paper, *writer, messages);
     if (skipped < 0) return kExitFailed;
     if (!writer->Close(failure)) {
         Say(messages, failure);
