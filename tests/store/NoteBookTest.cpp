@@ -285,20 +285,26 @@ TEST_F(NoteBookTest, SetFolderWithThreePagesOfWhichTheLastWasNeverSaved) {
     EXPECT_EQ(*ReadDeviceFile(IndexPath(u"\\other")), LongBytes(3));
 }
 
-TEST_F(NoteBookTest, SetFolderToTheSameTextRenamesNothingAndLeavesTheMoveFile) {
+TEST_F(NoteBookTest, SetFolderToTheSameFolderRenamesNothingAndAnotherTakesTheParkedPage) {
     StorePages({0, 1}, kW, kH);
     OpenBook page(kW, kH);
     WriteDeviceFile(TempPath(), MarkedPage(9, kW, kH));
-    FileFaults::Reset();
-    page.book->SetFolder(kFolder);
-    EXPECT_EQ(FileFaults::RenameCount(), 0);
+    // The same folder, also when spelled with a trailing or doubled backslash.
+    for (const std::u16string& same : {kFolder, kFolder + u"\\", u"\\\\notes" + std::u16string()}) {
+        FileFaults::Reset();
+        page.book->SetFolder(same);
+        EXPECT_EQ(FileFaults::RenameCount(), 0);
+        page.book->SetFolder(kFolder);
+    }
 
-    // Letter case counts: "\Notes" is another folder here.
+    // Letter case counts: "\Notes" is another folder here. The parked page is a page of the book:
+    // it goes along, as the last page, rather than stay behind where no start looks.
     ASSERT_TRUE(Folder::Create(u"\\Notes"));
     page.book->SetFolder(u"\\Notes");
-    EXPECT_EQ(FileMarkers(2, u"\\Notes"), (std::vector<int>{0, 1}));
-    EXPECT_EQ(FileMarker(TempPath()), 9);
+    EXPECT_EQ(page.book->GetCount(), 3);
+    EXPECT_EQ(FileMarkers(3, u"\\Notes"), (std::vector<int>{0, 1, 9}));
     EXPECT_EQ(FileMarker(TempPath(u"\\Notes")), -1);
+    EXPECT_TRUE(Snapshot().empty());
 }
 
 TEST_F(NoteBookTest, MissingPageFileKeepsTheCanvasAndSaysSo) {
