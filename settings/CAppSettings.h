@@ -4,6 +4,8 @@
 
 #include <string>
 
+class CRegKey;
+
 class CAppSettings {
 public:
     CAppSettings();
@@ -28,6 +30,8 @@ public:
     int CountRun();
     std::u16string GetNoteFolderName() const;
     std::u16string GetModulePath() const;
+    // Has the handheld's application button nButton (1 to 4) start this program.
+    void AssignHardwareButton(int nButton);
 
     const int m_nPen = 2;
     const int m_nEraser = 3;
@@ -50,4 +54,6 @@ public:
 private:
     int ReadIntValue(const std::u16string& name, int preset, bool* ok = nullptr);
     void WriteIntValue(const std::u16string& name, int value);
+    static void WriteStringValue(CRegKey& key, const std::u16string& name,
+                                 const std::u16string& text);
 };
