@@ -2,9 +2,9 @@
 #include "settings/CAppSettings.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -157,7 +157,8 @@ void CAppSettings::WriteStringValue(CRegKey& key, const std::u16string& name,
         bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(c >> 8));
     }
-    static_cast<void>(key.SetValue(name, REG_SZ, bytes.data(), static_cast<unsigned>(bytes.size())));
+    static_cast<void>(
+        key.SetValue(name, REG_SZ, bytes.data(), static_cast<unsigned>(bytes.size())));
 }
 
 int CAppSettings::CountRun() {

@@ -7,7 +7,7 @@
 class CRegKey;
 
 class CAppSettings {
-public:
+  public:
     CAppSettings();
     virtual ~CAppSettings() = default;
 
@@ -51,7 +51,7 @@ public:
     const std::u16string m_strRunName = u"run";
     const std::u16string m_strKey;
 
-private:
+  private:
     int ReadIntValue(const std::u16string& name, int preset, bool* ok = nullptr);
     void WriteIntValue(const std::u16string& name, int value);
     static void WriteStringValue(CRegKey& key, const std::u16string& name,
