@@ -14,7 +14,12 @@ EditWindow::EditWindow(TopWindow& top, int id, bool border, bool readOnly, const
     m_edit->setFrame(border);
     m_edit->setReadOnly(readOnly);
     // A borderless box is a label that can be selected: it takes the dialog's own background.
-    if (!border) m_edit->setStyleSheet(QStringLiteral("background: transparent"));
+    // Its text stands on the same line as a static text's beside it.
+    if (!border) {
+        m_edit->setStyleSheet(QStringLiteral("background: transparent"));
+        m_edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_edit->setTextMargins(0, 0, 0, 0);
+    }
 }
 
 EditWindow::~EditWindow() {
