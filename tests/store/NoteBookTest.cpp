@@ -307,6 +307,51 @@ TEST_F(NoteBookTest, SetFolderToTheSameFolderRenamesNothingAndAnotherTakesThePar
     EXPECT_TRUE(Snapshot().empty());
 }
 
+TEST_F(NoteBookTest, StartInAFolderWithAMoveRecordGathersWhatIsLeftInTheOldOne) {
+    const std::u16string kOld = u"\\old";
+    auto record = [&](const std::u16string& folder) {
+        Bytes bytes;
+        for (const char16_t c : folder) {
+            bytes.push_back(static_cast<unsigned char>(c & 0xFF));
+            bytes.push_back(static_cast<unsigned char>(c >> 8));
+        }
+        WriteDeviceFile(kFolder + u"\\notemove.dat", bytes);
+    };
+    const struct {
+        const char* name;
+        std::vector<int> inNew, inOld;  // page files
+        bool indexInOld;
+        std::u16string recorded;
+        std::vector<int> after;      // the new folder's files 0 .. 2
+        std::vector<int> leftInOld;  // the old folder's files 0 .. 2
+    } cases[] = {
+        {"split after page 1", {0, 1}, {2}, true, kOld, {0, 1, 2}, {-1, -1, -1}},
+        {"nothing moved yet", {}, {0, 1, 2}, true, kOld, {0, 1, 2}, {-1, -1, -1}},
+        {"all moved", {0, 1, 2}, {}, false, kOld, {0, 1, 2}, {-1, -1, -1}},
+        // A record whose folder is gone gathers nothing and goes.
+        {"old folder gone", {0, 1, 2}, {}, false, u"\\gone", {0, 1, 2}, {-1, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Folder::Create(kOld));
+        for (int i : c.inNew) WriteDeviceFile(PagePath(i), MarkedPage(i, kW, kH));
+        for (int i : c.inOld) WriteDeviceFile(PagePath(i, kOld), MarkedPage(i, kW, kH));
+        WriteDeviceFile(IndexPath(c.indexInOld ? kOld : kFolder), LongBytes(3));
+        record(c.recorded);
+
+        OpenBook page(kW, kH);
+        EXPECT_TRUE(page.stored);
+        EXPECT_EQ(page.book->GetCount(), 3);
+        EXPECT_EQ(FileMarkers(3), c.after);
+        EXPECT_EQ(FileMarkers(3, kOld), c.leftInOld);
+        EXPECT_EQ(*ReadDeviceFile(IndexPath()), LongBytes(3));
+        EXPECT_FALSE(ReadDeviceFile(kFolder + u"\\notemove.dat"));
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
 TEST_F(NoteBookTest, MissingPageFileKeepsTheCanvasAndSaysSo) {
     StorePages({0, 1}, kW, kH);
     CFile::Remove(PagePath(1));
