@@ -1,61 +1,50 @@
 // The note window's commands: the "@" menu and the six tool bar buttons.
 #include "app/CNoteDlg.h"
 #include "dialogs/CAboutDlg.h"
+#include "dialogs/CReorderDlg.h"
 #include "platform/files/CFileException.h"
-#include "platform/ui/CComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
 #include "settings/CSettingsDlg.h"
-#include "store/CReorderDlg.h"
-
-void CNoteDlg::ShowPage() {
-    CDC* pDC = GetDC();
-    m_pCanvas->Show(pDC);
-    ShowPageNumber(pDC);
-    ReleaseDC(pDC);
-}
 
 void CNoteDlg::OnNewNote() {
-    CDC* pDC = GetDC();
-    m_pCanvas = m_pBook->NewPage(pDC);
-    ReleaseDC(pDC);
+    m_pBook->NewPage();
     ShowPage();
 }
 
 void CNoteDlg::OnFirstPage() {
-    if (CInkCanvas* canvas = m_pBook->FirstPage()) m_pCanvas = canvas;
+    m_pBook->FirstPage();
     ShowPage();
 }
 
 void CNoteDlg::OnLastPage() {
-    if (CInkCanvas* canvas = m_pBook->LastPage()) m_pCanvas = canvas;
+    m_pBook->LastPage();
     ShowPage();
 }
 
 void CNoteDlg::OnPrevPage() {
-    if (m_pBook->GetCurrent() > 0) m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent() - 1);
+    if (m_pBook->GetCurrent() > 0) m_pBook->GoToPage(m_pBook->GetCurrent() - 1);
     ShowPage();
 }
 
 void CNoteDlg::OnNextPage() {
     if (m_pBook->GetCurrent() < m_pBook->GetCount() - 1)
-        m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent() + 1);
+        m_pBook->GoToPage(m_pBook->GetCurrent() + 1);
     ShowPage();
 }
 
 void CNoteDlg::OnClearNote() {
-    if (!m_pCanvas) return;
     if (MessageBox(u"Clear current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
-    m_pCanvas->Clear();
+    GetCanvas()->Clear();
     ShowPage();
 }
 
 void CNoteDlg::OnDeleteNote() {
     if (MessageBox(u"Delete current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     m_pBook->DeletePage();
-    m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent());
+    m_pBook->GoToPage(m_pBook->GetCurrent());
     ShowPage();
 }
 
@@ -65,13 +54,13 @@ void CNoteDlg::OnMoveNote() {
     dlg.m_nPage = m_pBook->GetCurrent();
     if (dlg.DoModal() == IDCANCEL) return;
     m_pBook->MovePage(dlg.m_nPage);
-    m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent());
+    m_pBook->GoToPage(m_pBook->GetCurrent());
     ShowPage();
 }
 
 void CNoteDlg::OnRevertNote() {
     if (MessageBox(LoadResString(IDS_UNDO_ALL), {}, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
-    m_pCanvas = m_pBook->RevertPage();
+    m_pBook->RevertPage();
     ShowPage();
 }
 
@@ -85,7 +74,7 @@ void CNoteDlg::OnSettings() {
     CAppSettings settings;
     const int opacity = settings.ReadOpacity();
     if (opacity != m_pPaper->GetOpacity()) m_pPaper->RetintPaper(m_pPaper->GetNote(), opacity);
-    m_nPgNoPos = settings.ReadPageNoPos();
+    m_nPgNoPos = Corner(settings.ReadPageNoPos());
 
     // The stored folder must be where a start finds the pages: the old one until the note book
     // has made the new one safe to open, and the old one again if the files went back. A failure

@@ -1,29 +1,23 @@
 // Stylus input: the tool in force is the selector's, read again at every stylus event.
 #include "app/CNoteDlg.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "settings/CAppSettings.h"
 
-namespace {
-constexpr int kHand = 1;
-constexpr int kEraser = 3;
-}  // namespace
-
 void CNoteDlg::TakeToolFromSelector() {
-    m_nTool = m_pToolCombo->GetCurSel() + 1;
+    m_nTool = Tool(m_pToolCombo->GetCurSel() + 1);
 }
 
 void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     m_ptLast = point;
     m_bPenDown = true;
     TakeToolFromSelector();
-    if (m_nTool == kEraser) {
-        CDC* pDC = GetDC();
-        m_pPens->EraseSquare(m_pCanvas, point.x, point.y, true, pDC);
-        ReleaseDC(pDC);
-    } else if (m_nTool != kHand) {
-        CDC* pDC = GetDC();
-        m_pPens->DrawDot(m_pCanvas, point.x, point.y, pDC);
-        ReleaseDC(pDC);
+    if (m_nTool == Tool::Eraser) {
+        CClientDC dc(this);
+        m_pPens->EraseSquare(GetCanvas(), point.x, point.y, true, &dc);
+    } else if (m_nTool != Tool::Hand) {
+        CClientDC dc(this);
+        m_pPens->DrawDot(GetCanvas(), point.x, point.y, &dc);
     }
     Default();
 }
@@ -31,14 +25,15 @@ void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_bPenDown && (nFlags & MK_LBUTTON)) {
         TakeToolFromSelector();
-        CDC* pDC = GetDC();
-        if (m_nTool == kHand)
-            m_pPens->HandSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, pDC);
-        else if (m_nTool == kEraser)
-            m_pPens->EraserSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, pDC);
-        else
-            m_pPens->PenSegment(m_pCanvas, m_ptLast.x, m_ptLast.y, point.x, point.y, pDC);
-        ReleaseDC(pDC);
+        {
+            CClientDC dc(this);
+            if (m_nTool == Tool::Hand)
+                m_pPens->HandSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+            else if (m_nTool == Tool::Eraser)
+                m_pPens->EraserSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+            else
+                m_pPens->PenSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
+        }
         m_ptLast = point;
     }
     Default();
@@ -47,9 +42,11 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
 void CNoteDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     m_bPenDown = false;
     TakeToolFromSelector();
-    if (m_nTool != kHand && m_nTool != kEraser) m_pPens->DrawEndDot(m_pCanvas, point.x, point.y);
-    CDC* pDC = GetDC();
-    m_pCanvas->Show(pDC);
-    ReleaseDC(pDC);
+    if (m_nTool != Tool::Hand && m_nTool != Tool::Eraser)
+        m_pPens->DrawEndDot(GetCanvas(), point.x, point.y);
+    {
+        CClientDC dc(this);
+        GetCanvas()->Show(&dc);
+    }
     Default();
 }

@@ -38,10 +38,10 @@ struct TempRoot {
 void FolderMove(benchmark::State& state, int w, int h) {
     TempRoot root;
     BenchPage page(w, h);
-    CNoteBook book(&page.screenDC, w, h);
-    book.SetPaper(page.paper.GetBits(), page.paper.GetBitmap());
+    CNoteBook book(w, h, page.prompt);
+    book.SetPaper(page.paper.GetBitmap());
     book.SetFolder(u"\\A");
-    book.NewPage(&page.screenDC)->SetModified(false);
+    book.NewPage()->SetModified(false);
     book.LoadIndex();
     if (book.GetCount() != kPages) std::abort();
     for (auto _ : state) book.SetFolder(book.GetFolder() == u"\\A" ? u"\\B" : u"\\A");

@@ -35,11 +35,11 @@ void PageTurn(benchmark::State& state, int w, int h) {
     TempRoot root;
     BenchPage page(w, h);
     Folder::Create(u"\\Notes");
-    CNoteBook book(&page.screenDC, w, h);
-    book.SetPaper(page.paper.GetBits(), page.paper.GetBitmap());
+    CNoteBook book(w, h, page.prompt);
+    book.SetPaper(page.paper.GetBitmap());
     book.SetFolder(u"\\Notes");
-    book.NewPage(&page.screenDC);
-    book.NewPage(&page.screenDC);
+    book.NewPage();
+    book.NewPage();
     book.GoToPage(0);
     for (auto _ : state) {
         CInkCanvas* canvas = book.GetCanvas();

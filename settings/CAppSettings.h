@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "settings/StoredCodes.h"
+
 class CRegKey;
 
 class CAppSettings {
@@ -33,13 +35,13 @@ class CAppSettings {
     // Has the handheld's application button nButton (1 to 4) start this program.
     void AssignHardwareButton(int nButton);
 
-    const int m_nPen = 2;
-    const int m_nEraser = 3;
-    const int m_nHand = 1;
-    const int m_nTopLeft = 1;
-    const int m_nTopRight = 2;
-    const int m_nBottomLeft = 3;
-    const int m_nBottomRight = 4;
+    const int m_nPen = int(Tool::Pen);
+    const int m_nEraser = int(Tool::Eraser);
+    const int m_nHand = int(Tool::Hand);
+    const int m_nTopLeft = int(Corner::TopLeft);
+    const int m_nTopRight = int(Corner::TopRight);
+    const int m_nBottomLeft = int(Corner::BottomLeft);
+    const int m_nBottomRight = int(Corner::BottomRight);
     const std::u16string m_strSizeName = u"size";
     const std::u16string m_strInkName = u"ink";
     const std::u16string m_strNoteName = u"note";

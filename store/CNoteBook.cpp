@@ -36,7 +36,6 @@
 #include "platform/files/CSafeFile.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "store/CPageFile.h"
@@ -49,6 +48,7 @@ constexpr const char16_t* kTempName = u"\\notetemp.dat";
 // In the folder a book moves into, while it moves: the old folder's path, 16-bit characters.
 constexpr const char16_t* kMoveRecordName = u"\\notemove.dat";
 constexpr const char16_t* kOpenFailure = u"Open note failure";
+constexpr const char16_t* kNotSaved = u"The changes to this note could not be saved.";
 constexpr const char16_t* kReplaceQuestion =
     u"This note could not be read when it was opened, and its file was kept as it was. "
     u"Replace that file with the note as it is now?";
@@ -156,23 +156,27 @@ class FileSource : public CPageFile::Source {
 
 }  // namespace
 
-CNoteBook::CNoteBook(CDC* pRefDC, int width, int height)
-    : m_nHeight(height), m_nWidth(width), m_pRefDC(pRefDC) {}
+CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt)
+    : m_prompt(prompt),
+      m_nHeight(height),
+      m_nWidth(width),
+      m_pCanvas(std::make_unique<CInkCanvas>(width, height, prompt)) {}
 
 CNoteBook::~CNoteBook() {
-    if (m_pCanvas && m_pCanvas->IsModified()) {
-        // Nobody is left to catch the file error: tell it here and let the tear-down finish.
+    if (m_pCanvas->IsModified()) {
+        // Nobody is left to catch the failure: tell it here and let the tear-down finish.
         try {
             SavePage();
         } catch (const CFileException& error) {
-            AfxMessageBox(error.ErrorMessage(), MB_OK | MB_ICONERROR);
+            m_prompt.MessageBox(error.ErrorMessage(), {}, MB_OK | MB_ICONERROR);
+        } catch (...) {
+            m_prompt.MessageBox(kNotSaved, {}, MB_OK | MB_ICONERROR);
         }
     }
 }
 
-void CNoteBook::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
-    m_pPaperBits = pPaperBits;
-    m_hPaper = hPaper;
+void CNoteBook::SetPaper(CBitmap* hPaper) {
+    m_pCanvas->SetPaper(hPaper);
 }
 
 void CNoteBook::SetFolder(const std::u16string& folder, const FolderNoter& noteFolder) {
@@ -238,14 +242,9 @@ std::u16string CNoteBook::PageFileName(int n) const {
     return m_strFolder + PageName(n);
 }
 
-CInkCanvas* CNoteBook::NewPage(CDC* pDC) {
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
-    if (m_pCanvas) {
-        m_pCanvas->Clear();
-    } else {
-        m_pCanvas = std::make_unique<CInkCanvas>(pDC, m_nWidth, m_nHeight);
-        m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
-    }
+CInkCanvas* CNoteBook::NewPage() {
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    m_pCanvas->Clear();
     m_bKeepFile = false;
     m_pCanvas->SetNew(true);
     m_nCurrent = m_nCount;
@@ -256,7 +255,7 @@ CInkCanvas* CNoteBook::NewPage(CDC* pDC) {
 
 CInkCanvas* CNoteBook::GoToPage(int n) {
     if (n < 0 || n >= m_nCount) return nullptr;
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
     m_nCurrent = n;
     LoadPage(n);
     return m_pCanvas.get();
@@ -271,19 +270,20 @@ CInkCanvas* CNoteBook::LastPage() {
 }
 
 bool CNoteBook::SavePage() {
-    if (m_bKeepFile && AfxMessageBox(kReplaceQuestion, MB_YESNO | MB_ICONQUESTION) == IDNO) {
+    if (m_bKeepFile &&
+        m_prompt.MessageBox(kReplaceQuestion, {}, MB_YESNO | MB_ICONQUESTION) == IDNO) {
         return false;
     }
     WritePage(m_nCurrent);
-    if (m_pCanvas) m_pCanvas->SetModified(false);
+    m_pCanvas->SetModified(false);
     m_bKeepFile = false;
     WriteIndex();
     return true;
 }
 
 void CNoteBook::WritePage(int n) {
-    if (n < 0 || n >= m_nCount || !m_pCanvas) return;
-    CWaitCursor wait;
+    if (n < 0 || n >= m_nCount) return;
+    const CUserPrompt::WaitCursor wait(m_prompt);
     CSafeFile file(PageFileName(n));
     CPageFile::WriteHeader(file, m_nHeight, m_nWidth);
     BITMAP info;
@@ -293,7 +293,7 @@ void CNoteBook::WritePage(int n) {
 }
 
 void CNoteBook::LoadPage(int n) {
-    if (n < 0 || n >= m_nCount || !m_pCanvas) return;
+    if (n < 0 || n >= m_nCount) return;
     CPageFile::Result result = CPageFile::Result::damaged;
     std::u16string failure = kOpenFailure;
     {
@@ -301,7 +301,7 @@ void CNoteBook::LoadPage(int n) {
         CFileStatus status;
         if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary) ||
             !CFile::GetStatus(PageFileName(n), status)) {
-            AfxMessageBox(kOpenFailure);
+            m_prompt.MessageBox(kOpenFailure);
             m_bKeepFile = false;
             return;
         }
@@ -314,7 +314,6 @@ void CNoteBook::LoadPage(int n) {
             failure = error.ErrorMessage();
         }
     }
-    m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
     m_pCanvas->SetNew(false);
 
     // A file that cannot be shown is shown as a blank page, never with the ink of the page
@@ -325,13 +324,13 @@ void CNoteBook::LoadPage(int n) {
         case CPageFile::Result::loaded:
             break;
         case CPageFile::Result::cropped:
-            AfxMessageBox(LoadResString(IDS_CROPPED));
+            m_prompt.MessageBox(LoadResString(IDS_CROPPED));
             break;
         case CPageFile::Result::newer:
-            AfxMessageBox(LoadResString(IDS_NOT_SUPPORTED));
+            m_prompt.MessageBox(LoadResString(IDS_NOT_SUPPORTED));
             break;
         case CPageFile::Result::damaged:
-            AfxMessageBox(failure);
+            m_prompt.MessageBox(failure);
             break;
     }
 }
@@ -397,10 +396,10 @@ void CNoteBook::RecoverMoveFile() {
 
 void CNoteBook::DeletePage() {
     if (m_nCount <= 1) {
-        if (m_pCanvas) m_pCanvas->Clear();
+        m_pCanvas->Clear();
         return;
     }
-    CWaitCursor wait;
+    const CUserPrompt::WaitCursor wait(m_prompt);
     RecoverMoveFile();
 
     const std::u16string temp = FolderFile(kTempName);
@@ -426,7 +425,7 @@ void CNoteBook::DeletePage() {
         m_nCurrent = m_nCount - 1;
         LoadPage(m_nCurrent);
     }
-    if (m_pCanvas) m_pCanvas->SetModified(false);
+    m_pCanvas->SetModified(false);
     if (!parked) return;
     try {
         CFile::Remove(temp);
@@ -440,7 +439,7 @@ void CNoteBook::DeletePage() {
 }
 
 CInkCanvas* CNoteBook::MovePage(int target) {
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
     if (m_nCount <= 1 || target == m_nCurrent || target < 0 || target > m_nCount - 1) {
         return m_pCanvas.get();
     }
@@ -467,7 +466,7 @@ CInkCanvas* CNoteBook::MovePage(int target) {
 }
 
 CInkCanvas* CNoteBook::RevertPage() {
-    if (m_pCanvas && m_pCanvas->IsModified() && !m_pCanvas->IsNew()) {
+    if (m_pCanvas->IsModified() && !m_pCanvas->IsNew()) {
         m_pCanvas->SetModified(false);
         LoadPage(m_nCurrent);
     }

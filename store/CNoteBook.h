@@ -1,6 +1,7 @@
 // The note book: the ordered pages of the save folder, one page file each, and the index file
-// with the page count. Owns the one canvas that shows the current page, saves a page when it is
-// left with changes, and renumbers the files when a page is deleted or moved.
+// with the page count. Owns the one canvas that shows the current page (made with the book, so
+// there always is one), saves a page when it is left with changes, and renumbers the files when
+// a page is deleted or moved. It tells the user through the prompt it was given.
 #pragma once
 
 #include <functional>
@@ -9,14 +10,17 @@
 #include <vector>
 
 #include "canvas/CInkCanvas.h"
-#include "platform/gdi/CDC.h"
+#include "canvas/CUserPrompt.h"
+#include "platform/gdi/CBitmap.h"
 
 class CNoteBook {
   public:
-    CNoteBook(CDC* pRefDC, int width, int height);
+    // The prompt is borrowed and must outlive the book.
+    CNoteBook(int width, int height, CUserPrompt& prompt);
     virtual ~CNoteBook();  // saves the current page when it is marked modified
 
-    void SetPaper(BYTE* pPaperBits, CBitmap* hPaper);
+    // The paper the canvas shows the ink over; borrowed, as the canvas borrows it.
+    void SetPaper(CBitmap* hPaper);
     // Told the folder a start must open: the new one as soon as a start there would find every
     // page, and the old one again when the files went back.
     using FolderNoter = std::function<void(const std::u16string& folder)>;
@@ -28,7 +32,7 @@ class CNoteBook {
     void SetFolder(const std::u16string& folder, const FolderNoter& noteFolder = {});
     const std::u16string& GetFolder() const { return m_strFolder; }
 
-    CInkCanvas* NewPage(CDC* pDC);
+    CInkCanvas* NewPage();
     CInkCanvas* GoToPage(int n);  // null when n is out of range
     CInkCanvas* FirstPage();
     CInkCanvas* LastPage();
@@ -51,6 +55,7 @@ class CNoteBook {
     CInkCanvas* RevertPage();
 
     CInkCanvas* GetCanvas() { return m_pCanvas.get(); }
+    const CInkCanvas* GetCanvas() const { return m_pCanvas.get(); }
     // "\notefile%d.dat" appended to the folder.
     std::u16string PageFileName(int n) const;
 
@@ -64,13 +69,11 @@ class CNoteBook {
     void FinishFolderMove();
     void ShowBlank();
 
+    CUserPrompt& m_prompt;
     std::u16string m_strFolder;
     int m_nHeight;
     int m_nWidth;
-    CBitmap* m_hPaper = nullptr;
-    BYTE* m_pPaperBits = nullptr;
     int m_nCurrent = 0;
-    CDC* m_pRefDC;
     int m_nCount = 0;
     std::unique_ptr<CInkCanvas> m_pCanvas;
     // The current page's file was refused or could not be read, and the canvas shows it blank:

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "platform/files/CFileException.h"
+#include "platform/ui/qt/Guarded.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace {
@@ -30,21 +30,25 @@ const EventTable& CWnd::GetThisEventTable() {
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    struct Dispatching {
-        std::vector<CurrentMessage>& stack;
-        ~Dispatching() { stack.pop_back(); }
-    } dispatching{m_dispatching};
-    m_dispatching.push_back({message, wParam, lParam});
-    try {
-        for (const EventTable* table = &GetEventTable(); table != nullptr; table = table->Base())
-            if (const EventEntry* entry = table->Find(message, wParam, lParam))
-                return entry->Invoke(*this, wParam, lParam);
-        return DefWindowProc(message, wParam, lParam);
-    } catch (const CFileException& error) {
-        // A file error ends the command it happened in, and only that.
-        ::MessageBox(error.ErrorMessage());
-        return 0;
-    }
+    LRESULT result = 0;
+    // A failure ends the command it happened in, and only that.
+    ui_detail::CallGuarded([&] {
+        m_dispatching.push_back({message, wParam, lParam});
+        // Made only once the push has succeeded: it undoes the push.
+        struct Dispatching {
+            std::vector<CurrentMessage>& stack;
+            ~Dispatching() { stack.pop_back(); }
+        } dispatching{m_dispatching};
+        result = Dispatch(message, wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const EventTable* table = &GetEventTable(); table != nullptr; table = table->Base())
+        if (const EventEntry* entry = table->Find(message, wParam, lParam))
+            return entry->Invoke(*this, wParam, lParam);
+    return DefWindowProc(message, wParam, lParam);
 }
 
 void CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -30,8 +30,9 @@ class CWnd {
     static const EventTable& GetThisEventTable();
     virtual const EventTable& GetEventTable() const { return GetThisEventTable(); }
 
-    // Dispatches now: the most derived table, then its bases, then DefWindowProc. A file error
-    // thrown by the handler ends there: it is shown in the standard file-error box and 0 returned.
+    // Dispatches now: the most derived table, then its bases, then DefWindowProc. Whatever the
+    // handler throws ends there and 0 is returned: a file error is shown in the standard
+    // file-error box, any other failure in a box that says why the command could not finish.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Dispatches once the running loop gets to it; dropped if the window is gone by then.
     void PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -111,6 +112,8 @@ class CWnd {
 
   private:
     friend class ui_detail::Window;
+
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     struct CurrentMessage {
         UINT message;

@@ -302,6 +302,11 @@ int PaintCount(CWnd& wnd) {
     return top ? top->paintCount() : 0;
 }
 
+int PresentCount(CWnd& wnd) {
+    const TopWindow* top = topOf(wnd);
+    return top ? top->presentCount() : 0;
+}
+
 Surface GrabHostWindow(CWnd& wnd) {
     TopWindow* top = topOf(wnd);
     return top ? toSurface(top->host().grab().toImage()) : Surface(0, 0);

@@ -64,9 +64,11 @@ bool PressToolBarButton(CWnd& wnd, int index);         // 0 is the leftmost tool
 bool ChooseMenuItem(CWnd& wnd, UINT command);          // opens the menu, taps the item
 bool ChooseCommandBarComboItem(CWnd& wnd, int index);  // the first combo box of the bar
 
-// The window's screen as it is now (client size), and the number of WM_PAINTs delivered to it.
+// The window's screen as it is now (client size), the number of WM_PAINTs delivered to it, and
+// the number of times it was presented.
 Surface ReadScreen(CWnd& wnd);
 int PaintCount(CWnd& wnd);
+int PresentCount(CWnd& wnd);
 // What the host window shows (bars included), in host pixels.
 Surface GrabHostWindow(CWnd& wnd);
 

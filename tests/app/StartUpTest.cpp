@@ -1,6 +1,8 @@
 // Starting and ending the note window: the first start, the settings it reads and writes, the
 // page it opens, and each way of ending it.
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/files/FileFaults.h"
 #include "platform/ui/CComboBox.h"
@@ -148,4 +150,55 @@ TEST_F(NoteWindowTest, SaveFailureOnClosingLetsTheUserStay) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         EXPECT_NE(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(8, 8), kKeyPixel);
     });
+}
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// A start-up that fails on a file ends with the file error and runs no window: a window on a book
+// that did not open would show a blank page 1 and could save it over the stored one.
+TEST_F(NoteWindowTest, AFailedStartUpTellsWhyAndLeavesEveryPageAsItWas) {
+    MarkNotFirstStart();
+    StoreInt(u"ink", 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Tap(dlg, 3, 3);
+        uitest::SendCommand(dlg, ID_NEW_NOTE);
+        Tap(dlg, 4, 4);
+    });
+    const std::filesystem::path folder = HostSaveFolder();
+    std::filesystem::copy_file(folder / "notefile0.dat", folder / "notetemp.dat");
+    const std::string page0 = Bytes(folder / "notefile0.dat");
+    const std::string page1 = Bytes(folder / "notefile1.dat");
+    m_boxes.clear();
+
+    FileFaults::FailRename(1);  // the parked page's recovery at start-up
+    {
+        CountingNoteDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.GetBook(), nullptr);
+        EXPECT_EQ(dlg.m_nDestroyed, 1);
+    }
+    FileFaults::Reset();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(m_boxes[0].text.starts_with(u"Could not rename")) << m_boxes[0].type;
+    EXPECT_NE(m_boxes[0].text.find(u"notetemp.dat"), std::u16string::npos);
+    EXPECT_EQ(Bytes(folder / "notefile0.dat"), page0);
+    EXPECT_EQ(Bytes(folder / "notefile1.dat"), page1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "notetemp.dat"));
+    EXPECT_EQ(FilesIn(folder), 4u);
+    int recent = 0;
+    ASSERT_TRUE(ReadStoredInt(u"recentpg", &recent));
+    EXPECT_EQ(recent, 2);
+
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        EXPECT_EQ(dlg.GetBook()->GetCount(), 3);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
+    });
+    EXPECT_EQ(Bytes(folder / "notefile2.dat"), page0);
 }

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ui/MessageBox.h"
 #include "tests/canvas/Page.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 namespace {
 
@@ -210,21 +210,18 @@ TEST(InkCanvasTest, SelectPenAndBrushGoIntoBothLayers) {
 }
 
 TEST(InkCanvasTest, AViewLayerWithoutPixelsIsReportedAndThePageGoesOn) {
-    std::vector<std::u16string> shown;
-    SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
-        shown.push_back(r.text);
-        return IDOK;
-    });
+    RecordingPrompt prompt;
     Screen screen(4, 4);
     FillPattern(screen.surface);
     const Surface before = screen.surface;
     {
-        CInkCanvas canvas(&screen.dc, 0, 0);
+        CInkCanvas canvas(0, 0, prompt);
         canvas.Show(&screen.dc);
         canvas.PutPixel(1, 1, RGB(255, 0, 0));
         canvas.Shift(0, 0, 2, 2, &screen.dc);
     }
-    SetMessageBoxAnswerer({});
+    std::vector<std::u16string> shown;
+    for (const PromptRequest& box : prompt.boxes) shown.push_back(box.text);
     EXPECT_EQ(shown, std::vector<std::u16string>{u"NULL!!!"});
     EXPECT_TRUE(Differences(before, screen.surface).empty());
 }

@@ -17,7 +17,6 @@
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileFaults.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/store/TestBook.h"
 
 namespace {
@@ -35,7 +34,7 @@ int main(int argc, char** argv) {
     if (argc != 5) return 2;
     std::set_terminate([] { std::raise(SIGKILL); });
     DevicePath::SetRoot(argv[1]);
-    SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDYES; });
+    TestPrompt().answer = [](const PromptRequest&) { return IDYES; };
     const std::string operation = argv[2];
     const std::string fault = argv[3];
     const int n = std::atoi(argv[4]);
@@ -47,7 +46,7 @@ int main(int argc, char** argv) {
         Arm(fault, n);
         page.book->FirstPage();
     } else if (operation == "new") {
-        page.canvas = page.book->NewPage(&page.dc);
+        page.canvas = page.book->NewPage();
         FillInk(page.canvas, Marker(8));
         Arm(fault, n);
         page.book->FirstPage();

@@ -60,7 +60,7 @@ TEST_F(NoteBookFaultTest, WriteFailingAtEveryByteOfASaveKeepsTheOldPage) {
 
 TEST_F(NoteBookFaultTest, WriteFailingAtEveryByteOfANewPageNeverHidesIt) {
     auto page = Open(2, 1);
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     FillInk(page->canvas, Marker(8));
     const auto before = Snapshot();
     std::size_t n = 0;

@@ -101,7 +101,7 @@ TEST_F(NoteBookTest, OnlyTheWritersOwnNamesArePages) {
 TEST_F(NoteBookTest, NewPageSavesThePageLeftAndIsCountedOnceSaved) {
     auto page = Open(3, 1);
     FillInk(page->canvas, Marker(8));
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     EXPECT_EQ(FileMarker(PagePath(1)), 8);
     EXPECT_EQ(*ReadDeviceFile(IndexPath()), LongBytes(3));
     EXPECT_EQ(page->book->GetCurrent(), 3);
@@ -232,7 +232,7 @@ TEST_F(NoteBookTest, MoveThatGoesNowhereOnlySavesTheChangedPage) {
 
 TEST_F(NoteBookTest, MoveOfAPageNeverSavedFailsAndMovesNothing) {
     OpenBook page(kW, kH);  // the blank page 0, never saved
-    page.canvas = page.book->NewPage(&page.dc);
+    page.canvas = page.book->NewPage();
     FillInk(page.canvas, Marker(1));
     page.canvas = page.book->GoToPage(0);  // saves page 1; page 0 has no file
     EXPECT_EQ(Texts(), std::vector<std::u16string>{kOpenFailure});
@@ -256,7 +256,7 @@ TEST_F(NoteBookTest, RevertReloadsOnlyAStoredPageThatChanged) {
     EXPECT_FALSE(page->canvas->IsModified());
 
     // A new page is never reverted, ink or not.
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     page->canvas->PutPixel(0, 0, RGB(1, 2, 3));
     page->book->RevertPage();
     EXPECT_EQ(ToColorRef(page->Ink().at(0, 0)), RGB(1, 2, 3));
@@ -267,7 +267,7 @@ TEST_F(NoteBookTest, SetFolderWithThreePagesOfWhichTheLastWasNeverSaved) {
     StorePages({0, 1}, kW, kH);
     WriteDeviceFile(IndexPath(), LongBytes(2));
     OpenBook page(kW, kH);
-    page.canvas = page.book->NewPage(&page.dc);  // page 2, not saved yet
+    page.canvas = page.book->NewPage();  // page 2, not saved yet
     ASSERT_EQ(page.book->GetCount(), 3);
     const auto old = Snapshot();
 
@@ -432,7 +432,7 @@ TEST_F(NoteBookTest, UnreadablePageIsShownBlankAndItsFileKeptUntilTheUserAgrees)
         EXPECT_EQ(page.book->GetCurrent(), 1);
         EXPECT_TRUE(page.canvas->IsModified());
         EXPECT_EQ(*ReadDeviceFile(PagePath(1)), c.file);
-        EXPECT_EQ(page.book->NewPage(&page.dc), page.canvas);
+        EXPECT_EQ(page.book->NewPage(), page.canvas);
         EXPECT_EQ(page.book->GetCount(), 3);
         EXPECT_EQ(page.book->MovePage(0), page.canvas);
         EXPECT_EQ(FileMarkers(3), (std::vector<int>{0, -2, 2}));

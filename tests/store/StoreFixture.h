@@ -15,7 +15,6 @@
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileFaults.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/store/TestBook.h"
 
 // Each test gets its own device root, its own answers to message boxes, and unarmed faults.
@@ -30,13 +29,14 @@ class StoreTest : public testing::Test {
         DevicePath::SetRoot(m_root);
         ASSERT_TRUE(Folder::Create(kFolder));
         FileFaults::Reset();
-        SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
+        boxes.clear();
+        TestPrompt().answer = [this](const PromptRequest& request) {
             return (request.type & 0x0Fu) == MB_YESNO ? yesNoAnswer : IDOK;
-        });
+        };
     }
     void TearDown() override {
-        SetMessageBoxAnswerer({});
+        TestPrompt().answer = {};
+        boxes.clear();
         FileFaults::Reset();
         std::filesystem::remove_all(m_root);
     }
@@ -74,6 +74,6 @@ class StoreTest : public testing::Test {
     }
 
     std::filesystem::path m_root;
-    std::vector<MessageBoxRequest> boxes;
+    std::vector<PromptRequest>& boxes = TestPrompt().boxes;
     int yesNoAnswer = IDYES;
 };

@@ -16,6 +16,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "store/CNoteBook.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -106,6 +107,12 @@ inline void FillInk(CInkCanvas* canvas, COLORREF color) {
     canvas->SetModified(true);
 }
 
+// The prompt every test book tells the user through, as the note window's tells the real one.
+inline RecordingPrompt& TestPrompt() {
+    static RecordingPrompt prompt;
+    return prompt;
+}
+
 // Where the kill tests keep the folder a change of folder had stored, standing in for the
 // settings: written whole, as the registry file is.
 inline const std::u16string kStoredFolderPath = u"\\savepath.dat";
@@ -129,12 +136,12 @@ inline std::u16string StoredFolder(const std::u16string& otherwise) {
 // A note book opened as the note window opens it: paper, folder, the blank page 0, the index.
 struct OpenBook {
     OpenBook(int width, int height, const std::u16string& folder = kFolder)
-        : screen(width, height), dc(screen), paperBits(std::size_t(width) * height * 3) {
+        : screen(width, height), dc(screen) {
         paper.CreateCompatibleBitmap(&dc, width, height);
-        book = std::make_unique<CNoteBook>(&dc, width, height);
-        book->SetPaper(paperBits.data(), &paper);
+        book = std::make_unique<CNoteBook>(width, height, TestPrompt());
+        book->SetPaper(&paper);
         book->SetFolder(folder);
-        canvas = book->NewPage(&dc);
+        canvas = book->NewPage();
         canvas->SetModified(false);
         stored = book->LoadIndex();
     }
@@ -154,7 +161,6 @@ struct OpenBook {
     Surface screen;
     CDC dc;
     CBitmap paper;
-    std::vector<BYTE> paperBits;
     std::unique_ptr<CNoteBook> book;
     CInkCanvas* canvas = nullptr;
     bool stored = false;

@@ -285,6 +285,7 @@ bool TopWindow::releaseDC(CDC* dc) {
 }
 
 void TopWindow::present() {
+    ++m_presents;
     m_host->update();
 }
 

@@ -72,6 +72,7 @@ class TopWindow : public Window {
     void invalidate();
     void updateNow();
     int paintCount() const { return m_paints; }
+    int presentCount() const { return m_presents; }
 
     UINT_PTR setTimer(UINT_PTR id, UINT ms);
     bool killTimer(UINT_PTR id);
@@ -114,6 +115,7 @@ class TopWindow : public Window {
     bool m_paintPending = false;
     bool m_runEnded = false;
     int m_paints = 0;
+    int m_presents = 0;
     std::shared_ptr<int> m_token = std::make_shared<int>(0);
 };
 

@@ -1,5 +1,5 @@
 // The Re-Order Note dialog. It touches no file; the note book moves the page.
-#include "store/CReorderDlg.h"
+#include "dialogs/CReorderDlg.h"
 
 #include <string>
 
