@@ -2,7 +2,7 @@
 // taken from this one run.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdio>
 #include <map>
@@ -79,17 +79,34 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
         }
 }
 
+// The folder browser's expansion of a folder with ten thousand subfolders, against listing it.
+void PrintFolderRatio(const std::map<std::string, double>& seconds) {
+    constexpr double kLimit = 10.0;
+    const auto a = seconds.find("browse/skrivo");
+    const auto b = seconds.find("browse/floor");
+    if (a == seconds.end() || b == seconds.end()) return;
+    const double ratio = a->second / b->second;
+    std::printf("\n| path | against | folder | time | ratio | must reach | reached |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| folder expansion | plain listing | 10,000 subfolders | %.1f us | %.3g | <= %.2f | %s "
+        "|\n",
+        a->second * 1e6, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The QPainter peers need a GUI application for their fonts and paint engines, not a screen.
+    // The QPainter peers need a GUI application for their fonts and paint engines, and the folder
+    // browser one with widgets; neither needs a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatios(reporter.seconds);
+    PrintFolderRatio(reporter.seconds);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/ShellIcons.h"
 #include "res/Art.h"
 #include "res/Bitmaps.h"
 #include "res/Strings.h"
@@ -110,6 +111,23 @@ DialogTemplate SettingsDialog() {
     return d;
 }
 
+DialogTemplate BrowseDialog() {
+    DialogTemplate d;
+    d.caption = u"Dialog";
+    d.cx = 162;
+    d.cy = 156;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    d.items = {
+        Control(ControlKind::PushButton, IDOK, u"OK", 7, 135, 50, 14,
+                BS_DEFPUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::PushButton, IDCANCEL, u"Cancel", 61, 135, 50, 14,
+                BS_PUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::Tree, int(IDC_FOLDER_TREE), u"Tree1", 7, 7, 148, 63,
+                TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP),
+    };
+    return d;
+}
+
 // The menu bar's one button shows its pop-up's title, which is string 32773.
 MenuTemplate NoteMenu() {
     MenuPopup popup;
@@ -150,6 +168,7 @@ void RegisterResources() {
     RegisterDialogTemplate(IDD_ABOUT, AboutDialog());
     RegisterDialogTemplate(IDD_REORDER, ReorderDialog());
     RegisterDialogTemplate(IDD_SETTINGS, SettingsDialog());
+    RegisterDialogTemplate(IDD_BROWSE, BrowseDialog());
     RegisterMenu(IDR_MENU, NoteMenu());
     RegisterToolBar(IDR_TOOLBAR, NoteToolBar());
     RegisterBitmap(IDB_TOOLBAR, *LoadResBitmap(IDB_TOOLBAR));
@@ -157,4 +176,5 @@ void RegisterResources() {
     RegisterIcon(IDR_MAINFRAME,
                  IconResource{{*LoadResIcon(IDR_MAINFRAME, 32), *LoadResIcon(IDR_MAINFRAME, 16)}});
     SetDesktopPicture(*LoadDesktopPicture());
+    SetShellSmallIcons(art::RootSmallIcon(), art::FolderSmallIcon());
 }

@@ -50,4 +50,5 @@ constexpr unsigned IDC_OPACITY_SLIDER = 1008;
 constexpr unsigned IDC_PAGENO_COMBO = 1012;
 constexpr unsigned IDC_SAVE_PATH = 1013;
 constexpr unsigned IDC_BUTTON_COMBO = 1018;
+constexpr unsigned IDC_FOLDER_TREE = 1017;
 constexpr unsigned ID_TOOLBAR_STANDARD = 0xE800;

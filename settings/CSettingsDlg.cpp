@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "browser/CFolderDlg.h"
 #include "platform/files/Folder.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -28,6 +29,7 @@ const EventTable& CSettingsDlg::GetThisEventTable() {
         &CDialog::GetThisEventTable,
         {
             E::Notify(NM_CUSTOMDRAW, IDC_OPACITY_SLIDER, &CSettingsDlg::OnCustomDrawOpacity),
+            E::Command(IDC_BROWSE, &CSettingsDlg::OnBrowse),
         });
     return table;
 }
@@ -56,6 +58,15 @@ void CSettingsDlg::OnCustomDrawOpacity(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
     m_strOpacity = u": " + Widen(std::to_string(m_sliderOpacity.GetPos()));
     UpdateData(FALSE);
     *pResult = 0;
+}
+
+// The browser's path ends in "\\" (or is empty when nothing was chosen, which gives "Skrivo Doc"
+// alone: no device path, so the store reads it as the default folder).
+void CSettingsDlg::OnBrowse() {
+    CFolderDlg browser;
+    if (browser.DoModal() != IDOK) return;
+    m_strSavePath = browser.m_strPath + CAppSettings().GetNoteFolderName();
+    UpdateData(FALSE);
 }
 
 void CSettingsDlg::OnOK() {

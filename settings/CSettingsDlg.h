@@ -31,4 +31,6 @@ class CSettingsDlg : public CDialog {
     void OnOK() override;
     // Each paint of the slider, moved or not, shows its position and the save path anew.
     void OnCustomDrawOpacity(NMHDR* pNMHDR, LRESULT* pResult);
+    // "...": the folder chosen in the browser, with the note folder's name appended directly.
+    void OnBrowse();
 };

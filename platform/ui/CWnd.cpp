@@ -110,11 +110,15 @@ int CWnd::ReleaseDC(CDC* pDC) {
 }
 
 void CWnd::Invalidate(BOOL) {
-    if (ui_detail::TopWindow* top = topLevel(m_hWnd)) top->invalidate();
+    InvalidateRect(nullptr);
+}
+
+void CWnd::InvalidateRect(const CRect* lpRect, BOOL) {
+    if (m_hWnd) m_hWnd->invalidate(lpRect);
 }
 
 void CWnd::UpdateWindow() {
-    if (ui_detail::TopWindow* top = topLevel(m_hWnd)) top->updateNow();
+    if (m_hWnd) m_hWnd->repaintNow();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, std::nullptr_t) {
@@ -149,6 +153,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     const BOOL wasVisible = widget && widget->isVisible() ? TRUE : FALSE;
     m_hWnd->show(nCmdShow != SW_HIDE);
     return wasVisible;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
+    ui_detail::TopWindow* top = topLevel(m_hWnd);
+    if (top == nullptr) return FALSE;
+    top->setStyle((top->dialogTemplate().style & ~dwRemove) | dwAdd);
+    return TRUE;
 }
 
 void CWnd::SetWindowText(const std::u16string& text) {

@@ -42,8 +42,10 @@ class CWnd {
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
     // Asks for one WM_PAINT once the loop is idle; several requests before it make one paint.
+    // A control repaints itself, the part lpRect covers (in its client pixels) or all of it.
     void Invalidate(BOOL bErase = TRUE);
-    // Sends the pending WM_PAINT now, if there is one.
+    void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
+    // Sends the pending WM_PAINT now, if there is one; a control repaints at once.
     void UpdateWindow();
 
     // Window timers only: each period brings WM_TIMER with the id until KillTimer. Setting a
@@ -62,6 +64,10 @@ class CWnd {
     // size and place.
     void MoveWindow(const CRect& rect, BOOL bRepaint = TRUE);
     BOOL ShowWindow(int nCmdShow);
+    // Takes dwRemove's bits from the window's style and adds dwAdd's (WS_NONAVDONEBUTTON is the
+    // one the layer acts on); the window keeps its size on this host whatever nFlags says.
+    // FALSE without a window.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     void SetWindowText(const std::u16string& text);
     std::u16string GetWindowText() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTreeWidget>
 #include <cstring>
 
 #include "platform/ui/CDialog.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/SliderWindow.h"
 #include "platform/ui/qt/TopWindow.h"
+#include "platform/ui/qt/TreeWindow.h"
 #include "platform/ui/qt/Zoom.h"
 
 namespace uitest {
@@ -99,6 +101,21 @@ int qtKey(UINT vk) {
         default:
             return int(vk);  // letters and digits share their codes
     }
+}
+
+ui_detail::TreeWindow* treeOf(CWnd& dialog, int id) {
+    TopWindow* top = openTopOf(dialog);
+    auto* tree = top ? dynamic_cast<ui_detail::TreeWindow*>(top->control(id)) : nullptr;
+    if (tree) tree->flush();
+    return tree;
+}
+
+// The item's cell in the tree's viewport, laid out as it shows now; empty when it is not on view.
+QRect treeCell(ui_detail::TreeWindow& tree, HTREEITEM item) {
+    ui_detail::TreeNode* node = tree.node(item);
+    CRect ignored;
+    if (node == nullptr || !tree.itemRect(*node, true, ignored)) return {};
+    return tree.treeWidget()->visualItemRect(node->shown);
 }
 
 Surface toSurface(const QImage& source) {
@@ -251,6 +268,49 @@ bool RepaintControl(CWnd& dialog, int id) {
     if (widget == nullptr || !widget->isVisible()) return false;
     widget->repaint();
     return true;
+}
+
+bool TapTreeButton(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    const QRect cell = tree ? treeCell(*tree, item) : QRect();
+    if (cell.isEmpty() || !tree->showsButton(*tree->node(item))) return false;
+    tap(*tree->treeWidget()->viewport(),
+        QPoint(cell.left() - tree->treeWidget()->indentation() / 2, cell.center().y()));
+    return true;
+}
+
+bool TapTreeItem(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    const QRect cell = tree ? treeCell(*tree, item) : QRect();
+    if (cell.isEmpty()) return false;
+    tap(*tree->treeWidget()->viewport(), cell.center());
+    return true;
+}
+
+bool PressTreeKey(CWnd& dialog, int id, UINT vk) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    if (tree == nullptr) return false;
+    tree->treeWidget()->setFocus();
+    QKeyEvent event(QEvent::KeyPress, qtKey(vk), Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->treeWidget(), &event);
+    return true;
+}
+
+bool TreeItemHasButton(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    ui_detail::TreeNode* node = tree ? tree->node(item) : nullptr;
+    return node && node->shown && tree->showsButton(*node);
+}
+
+bool TreeItemIsExpanded(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    ui_detail::TreeNode* node = tree ? tree->node(item) : nullptr;
+    return node && node->shown && node->shown->isExpanded();
+}
+
+int TreeBatchesShown(CWnd& dialog, int id) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    return tree ? tree->batchesShown() : 0;
 }
 
 bool PressTaskBarOk(CWnd& wnd) {

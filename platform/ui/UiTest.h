@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gdi/Surface.h"
+#include "platform/ui/TreeTypes.h"
 #include "platform/ui/UiTypes.h"
 
 class CDialog;
@@ -57,6 +58,18 @@ bool TypeComboText(CWnd& dialog, int id, const std::u16string& text);
 bool DragSlider(CWnd& dialog, int id, int position);
 // Has the control paint itself now, as an uncovering would.
 bool RepaintControl(CWnd& dialog, int id);
+
+// A dialog's tree, as the user works it: a tap on an item's expand button (which expands or
+// collapses it), a tap on its text (which selects it), and a key pressed while the tree has the
+// focus. False when the item is not on view (or has no button to tap).
+bool TapTreeButton(CWnd& dialog, int id, HTREEITEM item);
+bool TapTreeItem(CWnd& dialog, int id, HTREEITEM item);
+bool PressTreeKey(CWnd& dialog, int id, UINT vk);
+// What the tree shows of an item: an expand button, and the item expanded.
+bool TreeItemHasButton(CWnd& dialog, int id, HTREEITEM item);
+bool TreeItemIsExpanded(CWnd& dialog, int id, HTREEITEM item);
+// How many insertions the tree's widget has taken so far (items go in one batch per parent).
+int TreeBatchesShown(CWnd& dialog, int id);
 
 // An application window's bars, as the user taps them.
 bool PressTaskBarOk(CWnd& wnd);

@@ -60,4 +60,35 @@ TEST_F(FolderTest, EnumeratesNamesWithAttributes) {
     EXPECT_EQ(Folder::Enumerate(u"\\").size(), 1u);  // only "My documents"
 }
 
+TEST_F(FolderTest, ListsLinksAsWhatTheyLeadToAndNeverOneOutOfTheRoot) {
+    fs::create_directory(m_root / "inside");
+    fs::create_directory(m_outside / "secret folder");
+    WriteHost(m_outside / "secret.dat", "outside");
+    WriteHost(m_root / "inside.dat", "inside");
+    fs::create_directory_symlink(m_root / "inside", m_root / "to inside");
+    fs::create_symlink(m_root / "inside.dat", m_root / "to inside.dat");
+    fs::create_directory_symlink(m_outside / "secret folder", m_root / "to outside");
+    fs::create_symlink(m_outside / "secret.dat", m_root / "to secret.dat");
+    fs::create_directory_symlink("..", m_root / "up");
+    fs::create_symlink(m_root / "missing", m_root / "dangling");
+
+    std::vector<FolderEntry> entries = Folder::Enumerate(u"\\");
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    const struct {
+        std::u16string name;
+        bool isDirectory;
+    } expected[] = {
+        {u"My documents", true}, {u"inside", true},         {u"inside.dat", false},
+        {u"to inside", true},    {u"to inside.dat", false},
+    };
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name);
+        EXPECT_EQ(entries[i].isDirectory, expected[i].isDirectory) << i;
+    }
+    EXPECT_TRUE(Folder::Enumerate(u"\\to outside").empty());
+    EXPECT_TRUE(Folder::Enumerate(u"\\up").empty());
+}
+
 }  // namespace

@@ -59,6 +59,9 @@ class TopWindow : public Window {
     void centre();
     HICON setIcon(HICON icon, bool big);
     void setModal(bool modal);
+    // The template's style bits as the window has them now.
+    void setStyle(DWORD style);
+    bool hasDoneButton() const { return (m_template.style & WS_NONAVDONEBUTTON) == 0; }
     // A modal window above this one takes the input, or this one's modal run has ended.
     bool inputBlocked() const;
     // The modal run ended: like the handheld's, the window takes no further messages from the
@@ -71,6 +74,8 @@ class TopWindow : public Window {
     void present();
     void invalidate();
     void updateNow();
+    void invalidate(const CRect*) override { invalidate(); }
+    void repaintNow() override { updateNow(); }
     int paintCount() const { return m_paints; }
     int presentCount() const { return m_presents; }
 
