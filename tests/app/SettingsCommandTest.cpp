@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "browser/CFolderDlg.h"
 #include "platform/files/FileFaults.h"
 #include "platform/files/Folder.h"
 #include "platform/registry/CRegKey.h"
@@ -64,10 +65,29 @@ class SettingsCommandTest : public NoteWindowTest {
         }
         return out;
     }
-    std::filesystem::path HostFolder(const char* name) const {
-        return m_dir / "root" / "My documents" / name;
+    std::filesystem::path HostNewFolder() const {
+        return m_dir / "root" / "Elsewhere" / "Skrivo Doc";
+    }
+    // In the Setting dialog: "...", then the top-level folder of that name chosen in the browser
+    // (none for an empty name) and OK.
+    static void BrowseTo(CSettingsDlg& settings, const std::u16string& name) {
+        uitest::WhenDialogRuns(IDD_BROWSE, [name](CDialog& d) {
+            auto& browser = static_cast<CFolderDlg&>(d);
+            const HTREEITEM root = browser.m_tree.GetRootItem();
+            EXPECT_TRUE(uitest::TapTreeButton(browser, IDC_FOLDER_TREE, root));
+            for (HTREEITEM item = browser.m_tree.GetChildItem(root); item != nullptr;
+                 item = browser.m_tree.GetNextSiblingItem(item))
+                if (browser.m_tree.GetItemText(item) == name) {
+                    EXPECT_TRUE(uitest::TapTreeItem(browser, IDC_FOLDER_TREE, item));
+                }
+            EXPECT_TRUE(uitest::PressButton(browser, IDOK));
+        });
+        EXPECT_TRUE(uitest::PressButton(settings, IDC_BROWSE));
+        uitest::ProcessEvents();
     }
 };
+
+const std::u16string kNewFolder = u"\\Elsewhere\\Skrivo Doc";
 
 const std::vector<std::string> kThreePages = {"note.info", "notefile0.dat", "notefile1.dat",
                                               "notefile2.dat"};
@@ -109,19 +129,19 @@ TEST_F(SettingsCommandTest, TheNextPageNumberGoesToTheNewCorner) {
 TEST_F(SettingsCommandTest, ANewFolderTakesThePagesAndTheNextStartOpensThemThere) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         MakePages(dlg);
-        ASSERT_TRUE(Folder::Create(u"\\My documents\\New"));
-        Settings(dlg, [](CSettingsDlg& d) { d.m_strSavePath = u"\\My documents\\New"; });
-        EXPECT_EQ(dlg.GetBook()->GetFolder(), u"\\My documents\\New");
+        ASSERT_TRUE(Folder::Create(u"\\Elsewhere"));
+        Settings(dlg, [](CSettingsDlg& d) { BrowseTo(d, u"Elsewhere"); });
+        EXPECT_EQ(dlg.GetBook()->GetFolder(), kNewFolder);
         EXPECT_TRUE(NoteFiles(HostSaveFolder()).empty());
-        EXPECT_EQ(NoteFiles(HostFolder("New")), kThreePages);
+        EXPECT_EQ(NoteFiles(HostNewFolder()), kThreePages);
         // Setting the same folder again moves nothing.
         FileFaults::Reset();
         Settings(dlg, [](CSettingsDlg&) {});
         EXPECT_EQ(FileFaults::RenameCount(), 0);
     });
-    EXPECT_EQ(CAppSettings().ReadSavePath(), u"\\My documents\\New");
+    EXPECT_EQ(CAppSettings().ReadSavePath(), kNewFolder);
     RunNoteWindow([&](CNoteDlg& dlg) {
-        EXPECT_EQ(dlg.GetBook()->GetFolder(), u"\\My documents\\New");
+        EXPECT_EQ(dlg.GetBook()->GetFolder(), kNewFolder);
         EXPECT_EQ(InkedPages(dlg), (std::vector<int>{0, 1, 2}));
     });
     EXPECT_TRUE(m_boxes.empty());
@@ -130,16 +150,18 @@ TEST_F(SettingsCommandTest, ANewFolderTakesThePagesAndTheNextStartOpensThemThere
 TEST_F(SettingsCommandTest, AMoveThatFailsPartWayLeavesEverythingWhereItWas) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         MakePages(dlg);
-        ASSERT_TRUE(Folder::Create(u"\\My documents\\New"));
-        FileFaults::Reset();
-        FileFaults::FailRename(3);  // after the record and the first page
-        Settings(dlg, [](CSettingsDlg& d) { d.m_strSavePath = u"\\My documents\\New"; });
+        ASSERT_TRUE(Folder::Create(u"\\Elsewhere"));
+        Settings(dlg, [](CSettingsDlg& d) {
+            BrowseTo(d, u"Elsewhere");
+            FileFaults::Reset();
+            FileFaults::FailRename(3);  // after the record and the first page
+        });
         FileFaults::Reset();
         EXPECT_EQ(dlg.GetBook()->GetFolder(), u"\\My documents\\Skrivo Doc");
         EXPECT_EQ(NoteFiles(HostSaveFolder()), kThreePages);
-        EXPECT_TRUE(NoteFiles(HostFolder("New")).empty());
+        EXPECT_TRUE(NoteFiles(HostNewFolder()).empty());
         ASSERT_EQ(m_boxes.size(), 1u);
-        EXPECT_NE(m_boxes[0].text.find(u"\\My documents\\New"), std::u16string::npos);
+        EXPECT_NE(m_boxes[0].text.find(kNewFolder), std::u16string::npos);
         EXPECT_EQ(InkedPages(dlg), (std::vector<int>{0, 1, 2}));
     });
     EXPECT_EQ(CAppSettings().ReadSavePath(), u"\\My documents\\Skrivo Doc");
@@ -150,7 +172,8 @@ TEST_F(SettingsCommandTest, AMoveThatFailsPartWayLeavesEverythingWhereItWas) {
 TEST_F(SettingsCommandTest, ASavePathThatIsNoDevicePathKeepsThePagesInTheDefaultFolder) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         MakePages(dlg);
-        Settings(dlg, [](CSettingsDlg& d) { d.m_strSavePath = u"Skrivo Doc"; });
+        // OK in the browser with no folder chosen: "Skrivo Doc" alone.
+        Settings(dlg, [](CSettingsDlg& d) { BrowseTo(d, {}); });
         EXPECT_EQ(dlg.GetBook()->GetFolder(), u"\\My documents\\Skrivo Doc");
         EXPECT_EQ(NoteFiles(HostSaveFolder()), kThreePages);
         EXPECT_FALSE(std::filesystem::exists(m_dir / "root" / "Skrivo Doc"));

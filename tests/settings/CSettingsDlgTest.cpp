@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/CFolderDlg.h"
 #include "platform/files/Folder.h"
 #include "platform/registry/CRegKey.h"
 #include "platform/ui/MessageBox.h"
@@ -233,25 +234,102 @@ TEST_F(CSettingsDlgTest, OkStoresTheValuesAndAssignsTheButtonAfterAYes) {
     }
 }
 
+// The browser worked inside its own loop, nested in the dialog's: steps, then OK or Cancel.
+using BrowserAct = std::function<bool(CFolderDlg&)>;
+
+void BrowseWith(CDialog& settings, const BrowserAct& act, int end, bool* acted) {
+    uitest::WhenDialogRuns(IDD_BROWSE, [&act, end, acted](CDialog& d) {
+        *acted = act(static_cast<CFolderDlg&>(d)) && uitest::PressButton(d, end);
+        if (!*acted) d.PostMessage(WM_CLOSE);
+    });
+    EXPECT_TRUE(uitest::PressButton(settings, IDC_BROWSE));
+    uitest::ProcessEvents();
+}
+
+TEST_F(CSettingsDlgTest, TheBrowsersFolderGetsTheNoteFolderAppendedAndOkStoresIt) {
+    std::filesystem::create_directories(m_root / "A");
+    const BrowserAct nothing = [](CFolderDlg&) { return true; };
+    const BrowserAct root = [](CFolderDlg& b) {
+        return uitest::TapTreeItem(b, IDC_FOLDER_TREE, b.m_tree.GetRootItem());
+    };
+    const BrowserAct folderA = [](CFolderDlg& b) {
+        const HTREEITEM top = b.m_tree.GetRootItem();
+        if (!uitest::TapTreeButton(b, IDC_FOLDER_TREE, top)) return false;
+        for (HTREEITEM item = b.m_tree.GetChildItem(top); item != nullptr;
+             item = b.m_tree.GetNextSiblingItem(item))
+            if (b.m_tree.GetItemText(item) == u"A")
+                return uitest::TapTreeItem(b, IDC_FOLDER_TREE, item);
+        return false;
+    };
+    const struct {
+        const char* name;
+        BrowserAct act;
+        int end;
+        std::u16string shown;  // in the save-path box, and stored by OK
+        std::u16string read;   // what the store reads back, and the folder OK makes
+    } cases[] = {
+        {"A, OK", folderA, IDOK, u"\\A\\Skrivo Doc", u"\\A\\Skrivo Doc"},
+        {"the root, OK", root, IDOK, u"\\Skrivo Doc", u"\\Skrivo Doc"},
+        // No device path: read as the default folder, which is the one made.
+        {"nothing chosen, OK", nothing, IDOK, u"Skrivo Doc", kDefaultFolder},
+        {"A, Cancel", folderA, IDCANCEL, kDefaultFolder, kDefaultFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(m_root / "A");
+        CSettingsDlg dlg;
+        bool acted = false;
+        std::u16string shown;
+        EXPECT_EQ(RunModal(dlg,
+                           [&](CDialog& d) {
+                               BrowseWith(d, c.act, c.end, &acted);
+                               shown = d.GetDlgItem(IDC_SAVE_PATH)->GetWindowText();
+                               EXPECT_TRUE(uitest::PressButton(d, IDOK));
+                           }),
+                  IDOK);
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(Load(u"savepath"), (Stored{REG_SZ, Utf16z(c.shown)}));
+        EXPECT_EQ(CAppSettings().ReadSavePath(), c.read);
+        EXPECT_TRUE(Folder::Exists(c.read));
+        // Only the folder read back is made: "Skrivo Doc" alone makes none at the root.
+        EXPECT_EQ(std::filesystem::exists(m_root / "Skrivo Doc"), c.read == u"\\Skrivo Doc");
+    }
+}
+
 TEST_F(CSettingsDlgTest, CancelAfterEverythingStoresNothing) {
     std::filesystem::remove_all(m_root / "My documents");
+    std::filesystem::create_directories(m_root / "A");
     CSettingsDlg dlg;
     std::string registryWhenUp;
+    bool browsed = false;
     EXPECT_EQ(RunModal(dlg,
                        [&](CDialog& d) {
                            registryWhenUp = RegistryText();
+                           BrowseWith(
+                               d,
+                               [](CFolderDlg& b) {
+                                   return uitest::TapTreeItem(b, IDC_FOLDER_TREE,
+                                                              b.m_tree.GetRootItem());
+                               },
+                               IDOK, &browsed);
+                           EXPECT_EQ(d.GetDlgItem(IDC_SAVE_PATH)->GetWindowText(), u"\\Skrivo Doc");
                            EXPECT_TRUE(uitest::DragSlider(d, IDC_OPACITY_SLIDER, 10));
                            EXPECT_TRUE(uitest::ChooseComboItem(d, IDC_PAGENO_COMBO, 2));
                            EXPECT_TRUE(uitest::ChooseComboItem(d, IDC_BUTTON_COMBO, 0));
                            EXPECT_TRUE(uitest::PressButton(d, IDCANCEL));
                        }),
               IDCANCEL);
+    EXPECT_TRUE(browsed);
     EXPECT_EQ(RegistryText(), registryWhenUp);
     EXPECT_FALSE(Load(u"opacity"));
     EXPECT_FALSE(Load(u"savepath"));
     EXPECT_TRUE(AssignedButtons().empty());
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(Folder::Exists(u"\\My documents"));
+    EXPECT_FALSE(Folder::Exists(u"\\Skrivo Doc"));
 }
 
 }  // namespace
