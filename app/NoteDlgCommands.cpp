@@ -2,7 +2,9 @@
 #include "app/CNoteDlg.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CReorderDlg.h"
+#include "dialogs/CToolsDlg.h"
 #include "platform/files/CFileException.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
@@ -64,8 +66,19 @@ void CNoteDlg::OnRevertNote() {
     ShowPage();
 }
 
-// The Tools dialog comes later; until then its command does nothing.
-void CNoteDlg::OnTools() {}
+// The dialog hands its choices back through the store. Nothing is drawn here: the paint that
+// follows the dialog's closing shows the page on its new paper.
+void CNoteDlg::OnTools() {
+    CToolsDlg dlg;
+    if (dlg.DoModal() == IDCANCEL) return;
+    CAppSettings settings;
+    m_pPens->ChooseSizeAfterTools(settings.ReadSize());
+    m_pPens->ChooseInk(settings.ReadInk());
+    const int note = settings.ReadNote();
+    if (note != m_pPaper->GetNote()) m_pPaper->RetintPaper(note, m_pPaper->GetOpacity());
+    m_nTool = Tool(settings.ReadCurrTool());
+    m_pToolCombo->SetCurSel(int(m_nTool) - 1);
+}
 
 void CNoteDlg::OnSettings() {
     CSettingsDlg dlg;

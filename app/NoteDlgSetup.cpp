@@ -79,8 +79,9 @@ void CNoteDlg::OpenNoteBook() {
     // A stored page is always opened when there are any: the recent one, else the first, so that
     // the blank page made above never stands in for stored page 1 and is never saved over it.
     if (hasStoredPages) {
-        const int recent = settings.ReadRecentPage() - 1;
-        m_pBook->GoToPage((recent >= 0 && recent < m_pBook->GetCount()) ? recent : 0);
+        // Compared before it is made an index: a stored value may be any int.
+        const int recent = settings.ReadRecentPage();
+        m_pBook->GoToPage((recent >= 1 && recent <= m_pBook->GetCount()) ? recent - 1 : 0);
     }
 
     m_pPens->ChooseSizeAtSetUp(settings.ReadSize());

@@ -64,6 +64,21 @@ constexpr Figure kFigures[] = {
      3.0},
 };
 
+// A cost that must grow no faster than the count it is run at.
+struct Growth {
+    const char* large;
+    const char* small;
+    const char* what;
+    const char* overWhat;
+    const char* size;
+    double limit;
+};
+
+constexpr Growth kGrowths[] = {
+    {"reorder/10000", "reorder/1000", "Re-Order Note dialog opened", "the same at 1,000 pages",
+     "10,000 pages", 15.0},
+};
+
 void PrintRatios(const std::map<std::string, double>& seconds) {
     std::printf("\n| path | against | page | time | ratio | must reach | reached |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
@@ -77,6 +92,14 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
                         size.name, a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
                         (f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit) ? "yes" : "NO");
         }
+    for (const Growth& g : kGrowths) {
+        const auto a = seconds.find(g.large);
+        const auto b = seconds.find(g.small);
+        if (a == seconds.end() || b == seconds.end()) continue;
+        const double ratio = a->second / b->second;
+        std::printf("| %s | %s | %s | %.1f us | %.3g | <= %.2f | %s |\n", g.what, g.overWhat,
+                    g.size, a->second * 1e6, ratio, g.limit, ratio <= g.limit ? "yes" : "NO");
+    }
 }
 
 // The folder browser's expansion of a folder with ten thousand subfolders, against listing it.
@@ -98,7 +121,7 @@ void PrintFolderRatio(const std::map<std::string, double>& seconds) {
 
 int main(int argc, char** argv) {
     // The QPainter peers need a GUI application for their fonts and paint engines, and the folder
-    // browser one with widgets; neither needs a screen.
+    // browser and the dialogs one with widgets; none needs a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

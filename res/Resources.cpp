@@ -10,6 +10,7 @@
 #include "res/Art.h"
 #include "res/Bitmaps.h"
 #include "res/Strings.h"
+#include "res/ToolsResources.h"
 #include "res/resource.h"
 
 namespace {
@@ -166,6 +167,7 @@ ToolBarTemplate NoteToolBar() {
 void RegisterResources() {
     RegisterDialogTemplate(IDD_NOTE_DIALOG, NoteDialog());
     RegisterDialogTemplate(IDD_ABOUT, AboutDialog());
+    RegisterToolsResources();
     RegisterDialogTemplate(IDD_REORDER, ReorderDialog());
     RegisterDialogTemplate(IDD_SETTINGS, SettingsDialog());
     RegisterDialogTemplate(IDD_BROWSE, BrowseDialog());

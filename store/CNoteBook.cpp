@@ -15,17 +15,22 @@
 // page files present, so every page is found. A parked file met later in a session (an undo or a
 // removal that failed) becomes a page of its own at the end before the next move or delete.
 //
+// The count is always backed by files: it runs over the page files from 0 on, past a single
+// missing page only where the index counts it (a page never saved). A file beyond that is none of
+// the book's and is never written over: once the book grows up to it, it becomes a page.
+//
 // A change of folder writes "\notemove.dat" into the new folder first, naming the old one, has the
-// new folder stored, renames every note file across (the parked page made a page first), then
-// removes the record. A failure moves the files back and has the old folder stored again before
-// the record goes; a crash leaves each file in one folder or the other, and the next start in the
-// stored folder gathers what is still in the old one before anything else.
+// new folder stored, renames every note file across (the parked page made a page first where the
+// book has room), then removes the record. A failure moves the files back and has the old folder
+// stored again before the record goes; a crash leaves each file in one folder or the other, and the
+// next start in the stored folder gathers what is still in the old one before anything else.
 #include "store/CNoteBook.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -49,6 +54,8 @@ constexpr const char16_t* kTempName = u"\\notetemp.dat";
 constexpr const char16_t* kMoveRecordName = u"\\notemove.dat";
 constexpr const char16_t* kOpenFailure = u"Open note failure";
 constexpr const char16_t* kNotSaved = u"The changes to this note could not be saved.";
+constexpr const char16_t* kBookFull =
+    u"This note book holds as many notes as it can: no new note can be added.";
 constexpr const char16_t* kReplaceQuestion =
     u"This note could not be read when it was opened, and its file was kept as it was. "
     u"Replace that file with the note as it is now?";
@@ -156,10 +163,11 @@ class FileSource : public CPageFile::Source {
 
 }  // namespace
 
-CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt)
+CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount)
     : m_prompt(prompt),
       m_nHeight(height),
       m_nWidth(width),
+      m_nMaxCount(maxCount),
       m_pCanvas(std::make_unique<CInkCanvas>(width, height, prompt)) {}
 
 CNoteBook::~CNoteBook() {
@@ -210,6 +218,9 @@ void CNoteBook::MoveFilesTo(const std::u16string& folder, const FolderNoter& not
         }
         if (Exists(FolderFile(kIndexName)))
             journal.Rename(FolderFile(kIndexName), folder + kIndexName);
+        // Still parked when the book is full: it goes along as it is.
+        if (Exists(FolderFile(kTempName)))
+            journal.Rename(FolderFile(kTempName), folder + kTempName);
         journal.Commit();
     } catch (const CFileException&) {
         // Moved back whole: the record goes, and the book stays where it was. An undo that failed
@@ -244,6 +255,12 @@ std::u16string CNoteBook::PageFileName(int n) const {
 
 CInkCanvas* CNoteBook::NewPage() {
     if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    // The blank page made at set-up comes before the stored pages are counted.
+    if (m_nCount > 0) TakeInFilesAfterTheLastPage();
+    if (m_nCount >= m_nMaxCount) {
+        m_prompt.MessageBox(kBookFull, {}, MB_OK | MB_ICONEXCLAMATION);
+        return m_pCanvas.get();
+    }
     m_pCanvas->Clear();
     m_bKeepFile = false;
     m_pCanvas->SetNew(true);
@@ -282,7 +299,8 @@ bool CNoteBook::SavePage() {
 }
 
 void CNoteBook::WritePage(int n) {
-    if (n < 0 || n >= m_nCount) return;
+    if (n < 0 || n >= m_nCount)
+        throw CFileException(CFileException::badPath, PageFileName(n), 0, CFileException::opCreate);
     const CUserPrompt::WaitCursor wait(m_prompt);
     CSafeFile file(PageFileName(n));
     CPageFile::WriteHeader(file, m_nHeight, m_nWidth);
@@ -366,13 +384,19 @@ std::vector<int> CNoteBook::StoredPages(const std::u16string& folder) {
 }
 
 bool CNoteBook::LoadIndex() {
-    // Only whether there is one counts: the index lags a crash between a page's save and its own,
-    // and a damaged one (a count below 1, or past the last file) must neither hide nor invent
-    // pages. The page files present give the count.
     FinishFolderMove();
+    // The index lags a crash between a page's save and its own, and a damaged one (a count below
+    // 1, or past the last file) must neither hide nor invent pages: the page files present give
+    // the count, and the index only vouches for a page that has no file.
     CFile index;
     const bool hasIndex = index.Open(FolderFile(kIndexName), CFile::modeRead | CFile::typeBinary);
+    unsigned char bytes[4] = {};
+    const bool whole = hasIndex && index.Read(bytes, sizeof bytes) == sizeof bytes;
     index.Close();
+    const auto indexCount = static_cast<std::int32_t>(
+        whole ? std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+                    std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24
+              : 0u);
 
     std::vector<int> pages = StoredPages(m_strFolder);
     if (Exists(FolderFile(kTempName))) {
@@ -381,17 +405,30 @@ bool CNoteBook::LoadIndex() {
         CFile::Rename(FolderFile(kTempName), PageFileName(gap));
         pages.insert(pages.begin() + gap, gap);
     }
-    m_nCount = std::max(m_nCurrent + 1, pages.empty() ? 0 : pages.back() + 1);
+    int count = 0;
+    for (const int page : pages) {
+        if (page != count && !(page - 1 == count && page < indexCount)) break;
+        count = page + 1;
+    }
+    m_nCount = std::max(m_nCurrent + 1, count);
     return hasIndex || !pages.empty();
 }
 
 void CNoteBook::RecoverMoveFile() {
     if (!Exists(FolderFile(kTempName))) return;
+    TakeInFilesAfterTheLastPage();
+    // A full book has no place for it: it stays parked, and the move or delete that would park
+    // another page there fails with the file error.
+    if (m_nCount >= m_nMaxCount) return;
     // In a session a gap may be the current page, shown but not yet saved: the parked page goes
     // after the last one instead.
     CFile::Rename(FolderFile(kTempName), PageFileName(m_nCount));
     m_nCount = m_nCount + 1;
     WriteIndex();
+}
+
+void CNoteBook::TakeInFilesAfterTheLastPage() {
+    while (m_nCount < m_nMaxCount && Exists(PageFileName(m_nCount))) ++m_nCount;
 }
 
 void CNoteBook::DeletePage() {

@@ -4,6 +4,7 @@
 // a page is deleted or moved. It tells the user through the prompt it was given.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +16,13 @@
 
 class CNoteBook {
   public:
-    // The prompt is borrowed and must outlive the book.
-    CNoteBook(int width, int height, CUserPrompt& prompt);
+    // The most pages a book holds: every page number (index + 1) and the count stay an int, as
+    // the index file and "recentpg" store them.
+    static constexpr int kMaxCount = INT_MAX;
+
+    // The prompt is borrowed and must outlive the book. maxCount below kMaxCount lets a test
+    // reach the limit.
+    CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount = kMaxCount);
     virtual ~CNoteBook();  // saves the current page when it is marked modified
 
     // The paper the canvas shows the ink over; borrowed, as the canvas borrows it.
@@ -32,6 +38,7 @@ class CNoteBook {
     void SetFolder(const std::u16string& folder, const FolderNoter& noteFolder = {});
     const std::u16string& GetFolder() const { return m_strFolder; }
 
+    // Refused with a message, after the page left is saved, when the book is full.
     CInkCanvas* NewPage();
     CInkCanvas* GoToPage(int n);  // null when n is out of range
     CInkCanvas* FirstPage();
@@ -43,12 +50,14 @@ class CNoteBook {
     // opened and the user chose to keep that file; the page then stays marked modified and the
     // operation that asked for the save goes no further.
     bool SavePage();
+    // Raises the file error for a page outside the book rather than dropping it.
     void WritePage(int n);
     void LoadPage(int n);
     void WriteIndex();
     // Puts right what an interrupted save, delete or move left, takes the page count from the
     // page files present, and returns whether the folder holds a stored note book (an index file
-    // or any page file). When it does not, there is no stored page 1 to open.
+    // or any page file). When it does not, there is no stored page 1 to open. A page file far
+    // past the last page is no page of the book and is left alone.
     bool LoadIndex();
     void DeletePage();
     CInkCanvas* MovePage(int target);
@@ -67,6 +76,7 @@ class CNoteBook {
     // The change of folder: whole or nothing, and finished by the next start after a crash.
     void MoveFilesTo(const std::u16string& folder, const FolderNoter& noteFolder);
     void FinishFolderMove();
+    void TakeInFilesAfterTheLastPage();
     void ShowBlank();
 
     CUserPrompt& m_prompt;
@@ -75,6 +85,7 @@ class CNoteBook {
     int m_nWidth;
     int m_nCurrent = 0;
     int m_nCount = 0;
+    int m_nMaxCount;
     std::unique_ptr<CInkCanvas> m_pCanvas;
     // The current page's file was refused or could not be read, and the canvas shows it blank:
     // the file is kept until the user agrees to replace it.

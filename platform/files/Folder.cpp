@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "platform/base/Utf.h"
 #include "platform/files/DevicePath.h"
-#include "platform/files/HostText.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::vector<FolderEntry> Enumerate(const std::u16string& devicePath) {
         if (name == "." || name == "..") continue;
         // A host name that no device path can name (not UTF-8, or holding the device's
         // separator) is left out rather than shown as something that cannot be opened.
-        std::optional<std::u16string> deviceName = HostText::FromUtf8(name);
+        std::optional<std::u16string> deviceName = Utf::FromUtf8(name);
         if (!deviceName || deviceName->find(u'\\') != std::u16string::npos) continue;
         const std::optional<bool> isDirectory =
             IsDirectoryOnDevice(::dirfd(folder.get()), *entry, devicePath + u"\\" + *deviceName);

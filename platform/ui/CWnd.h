@@ -42,6 +42,8 @@ class CWnd {
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
     // Asks for one WM_PAINT once the loop is idle; several requests before it make one paint.
+    // The layer never erases: the screen keeps its pixels until the paint draws over them, so a
+    // window that paints itself whole (from a back buffer) never flickers, whatever bErase says.
     // A control repaints itself, the part lpRect covers (in its client pixels) or all of it.
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);

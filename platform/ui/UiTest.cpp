@@ -20,6 +20,7 @@
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/SliderWindow.h"
+#include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 #include "platform/ui/qt/TreeWindow.h"
 #include "platform/ui/qt/Zoom.h"
@@ -268,6 +269,19 @@ bool RepaintControl(CWnd& dialog, int id) {
     if (widget == nullptr || !widget->isVisible()) return false;
     widget->repaint();
     return true;
+}
+
+std::optional<ShownCombo> ReadShownCombo(CWnd& dialog, int id) {
+    TopWindow* top = topOf(dialog);
+    auto* combo = top ? dynamic_cast<ui_detail::DialogComboWindow*>(top->control(id)) : nullptr;
+    // The widget as it is, not comboBox(), which would first bring it up to date.
+    const auto* box = combo ? static_cast<const QComboBox*>(combo->widget()) : nullptr;
+    if (box == nullptr) return std::nullopt;
+    ShownCombo shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown.items.push_back(ui_detail::toU16(box->itemText(i)));
+    shown.current = box->currentIndex();
+    return shown;
 }
 
 bool TapTreeButton(CWnd& dialog, int id, HTREEITEM item) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/Surface.h"
 #include "platform/ui/TreeTypes.h"
@@ -58,6 +60,14 @@ bool TypeComboText(CWnd& dialog, int id, const std::u16string& text);
 bool DragSlider(CWnd& dialog, int id, int position);
 // Has the control paint itself now, as an uncovering would.
 bool RepaintControl(CWnd& dialog, int id);
+// What a dialog's combo box shows now, as it stands on the screen: its list and the item shown
+// (-1 for none). Nothing when there is no such combo box.
+struct ShownCombo {
+    std::vector<std::u16string> items;
+    int current = -1;
+    bool operator==(const ShownCombo&) const = default;
+};
+std::optional<ShownCombo> ReadShownCombo(CWnd& dialog, int id);
 
 // A dialog's tree, as the user works it: a tap on an item's expand button (which expands or
 // collapses it), a tap on its text (which selects it), and a key pressed while the tree has the

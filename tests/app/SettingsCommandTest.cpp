@@ -65,9 +65,7 @@ class SettingsCommandTest : public NoteWindowTest {
         }
         return out;
     }
-    std::filesystem::path HostNewFolder() const {
-        return m_dir / "root" / "Elsewhere" / "Skrivo Doc";
-    }
+    std::filesystem::path HostNewFolder() const { return m_root / "Elsewhere" / "Skrivo Doc"; }
     // In the Setting dialog: "...", then the top-level folder of that name chosen in the browser
     // (none for an empty name) and OK.
     static void BrowseTo(CSettingsDlg& settings, const std::u16string& name) {
@@ -176,7 +174,7 @@ TEST_F(SettingsCommandTest, ASavePathThatIsNoDevicePathKeepsThePagesInTheDefault
         Settings(dlg, [](CSettingsDlg& d) { BrowseTo(d, {}); });
         EXPECT_EQ(dlg.GetBook()->GetFolder(), u"\\My documents\\Skrivo Doc");
         EXPECT_EQ(NoteFiles(HostSaveFolder()), kThreePages);
-        EXPECT_FALSE(std::filesystem::exists(m_dir / "root" / "Skrivo Doc"));
+        EXPECT_FALSE(std::filesystem::exists(m_root / "Skrivo Doc"));
     });
     RunNoteWindow([&](CNoteDlg& dlg) { EXPECT_EQ(InkedPages(dlg), (std::vector<int>{0, 1, 2})); });
     EXPECT_TRUE(m_boxes.empty());

@@ -16,20 +16,20 @@
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "tests/dialogs/DialogTest.h"
-#include "tests/files/TempRoot.h"
+#include "tests/support/TempDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class CFolderDlgTest : public TempRoot {
+class CFolderDlgTest : public TempDeviceTest {
   protected:
     static void SetUpTestSuite() {
         uitest::EnsureApplication();
         RegisterResources();
     }
     void SetUp() override {
-        TempRoot::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         // Nothing in the browser reports anything: a box would be a fault.
         SetMessageBoxAnswerer([this](const MessageBoxRequest& box) {
             ADD_FAILURE() << "unexpected message box";
@@ -39,7 +39,7 @@ class CFolderDlgTest : public TempRoot {
     }
     void TearDown() override {
         SetMessageBoxAnswerer({});
-        TempRoot::TearDown();
+        TempDeviceTest::TearDown();
     }
     void MakeFolders(std::initializer_list<const char*> paths) {
         for (const char* path : paths) fs::create_directories(m_root / path);
@@ -164,8 +164,8 @@ TEST_F(CFolderDlgTest, OpensWithTheRootAloneCollapsedAndUnselectedBelowTheHeader
 
 TEST_F(CFolderDlgTest, ListsVisibleFoldersOnlyInTheFoldersOwnOrder) {
     MakeFolders({"Zeta", "alpha", "My documents/Skrivo Doc", ".hidden", ".hidden/inner", "Mid"});
-    WriteHost(m_root / "file.txt", "x");
-    WriteHost(m_root / "Zeta" / "note.dat", "x");
+    WriteHostFile(m_root / "file.txt", "x");
+    WriteHostFile(m_root / "Zeta" / "note.dat", "x");
     std::vector<std::u16string> expected;
     for (const FolderEntry& entry : Folder::Enumerate(u"\\"))
         if (entry.isDirectory && !entry.isHidden) expected.push_back(entry.name);
@@ -185,8 +185,8 @@ TEST_F(CFolderDlgTest, ListsVisibleFoldersOnlyInTheFoldersOwnOrder) {
 
 TEST_F(CFolderDlgTest, AFolderWithoutSubfoldersLosesItsButtonWhenFirstExpanded) {
     MakeFolders({"Files only", "Empty", "Parent/Child"});
-    WriteHost(m_root / "Files only" / "a.dat", "x");
-    WriteHost(m_root / "Files only" / "b.txt", "x");
+    WriteHostFile(m_root / "Files only" / "a.dat", "x");
+    WriteHostFile(m_root / "Files only" / "b.txt", "x");
     CFolderDlg dlg;
     Browse(dlg, [&](CFolderDlg& d) {
         CTreeCtrl& tree = d.m_tree;

@@ -36,8 +36,8 @@ TEST(InkCanvasTest, ShowComposesPaperAndInkWithTheKeyLeftOut) {
             }
         const Surface inkBefore = ink;
         page.canvas->Show(&page.screen.dc);
-        page.ExpectComposed(page.View());
-        page.ExpectComposed(page.screen.surface);
+        ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.View()));
+        ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.screen.surface));
         EXPECT_TRUE(Differences(inkBefore, ink).empty());
         EXPECT_FALSE(page.canvas->IsModified());
     }
@@ -61,7 +61,7 @@ TEST(InkCanvasTest, ErasedInkShowsThePaper) {
     page.canvas->SelectBrush(oldBrush);
     page.canvas->SelectPen(oldPen);
     page.canvas->Show(&page.screen.dc);
-    page.ExpectComposed(page.screen.surface);
+    ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.screen.surface));
     for (auto [x, y] : Box(2, 1, 5, 4, 8, 6))
         EXPECT_EQ(page.screen.surface.at(x, y), page.Paper().at(x, y));
 }

@@ -2,39 +2,22 @@
 // page just drawn on and loading the other, end with the peak resident size of the first ten.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
-
 #include "canvas/CInkPens.h"
-#include "platform/files/DevicePath.h"
 #include "platform/files/Folder.h"
 #include "store/CNoteBook.h"
 #include "tests/canvas/Page.h"
 #include "tests/canvas/RecordingPrompt.h"
+#include "tests/support/PeakMemory.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
-long PeakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-class PageTurnMemoryTest : public ::testing::Test {
+class PageTurnMemoryTest : public TempDeviceTest {
   protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("skrivo-canvas-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        DevicePath::SetRoot(root);
+        ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         ASSERT_TRUE(Folder::Create(u"\\Notes"));
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
-    std::filesystem::path root;
     RecordingPrompt prompt;
 };
 
@@ -67,7 +50,9 @@ TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
     // The pages kept every stroke: the last one drawn on page 0 is there after all the turns.
     EXPECT_EQ(canvas->GetInkDC()->GetPixel(10 + 999 % 200 + 5, 25), pens.GetInkColor());
     // A page is about a quarter of a megabyte; one more page's worth of slack for the allocator.
-    EXPECT_LE(PeakKilobytes(), afterTen + 256) << "peak after ten turns: " << afterTen << " kB";
+    if (kPeakMemoryIsMeasurable) {
+        EXPECT_LE(PeakKilobytes(), afterTen + 256) << "peak after ten turns: " << afterTen << " kB";
+    }
 }
 
 }  // namespace

@@ -17,20 +17,33 @@
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
 #include "tests/dialogs/DialogTest.h"
-#include "tests/settings/TempSettings.h"
+#include "tests/support/RegValues.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
 const std::u16string kDefaultFolder = u"\\My documents\\Skrivo Doc";
+const std::u16string kKey = u"Software\\tarvik\\lumo";
 
-class CSettingsDlgTest : public TempSettings {
+std::optional<Stored> Load(const std::u16string& name) {
+    return QueryValue(HKEY_CURRENT_USER, kKey, name);
+}
+void StoreInt(const std::u16string& name, int value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, name, REG_BINARY,
+                       {std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16),
+                        std::uint8_t(bits >> 24)}),
+              RegResult::ok);
+}
+
+class CSettingsDlgTest : public TempDeviceTest {
   protected:
     static void SetUpTestSuite() {
         uitest::EnsureApplication();
         RegisterResources();
     }
     void SetUp() override {
-        TempSettings::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         boxes.clear();
         SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
             boxes.push_back(request);
@@ -39,7 +52,7 @@ class CSettingsDlgTest : public TempSettings {
     }
     void TearDown() override {
         SetMessageBoxAnswerer({});
-        TempSettings::TearDown();
+        TempDeviceTest::TearDown();
     }
 
     // What the dialog shows once it is up and painted.
@@ -65,14 +78,9 @@ class CSettingsDlgTest : public TempSettings {
     }
 
     static std::optional<Stored> LoadButton(int n) {
-        const CRegKey key(HKEY_LOCAL_MACHINE,
-                          u"SOFTWARE\\Microsoft\\Shell\\Keys\\40C" + std::u16string(1, u'0' + n));
-        Bytes bytes(4096);
-        unsigned type = 0;
-        auto size = static_cast<unsigned>(bytes.size());
-        if (key.QueryValue(u"", &type, bytes.data(), &size) != RegResult::ok) return std::nullopt;
-        bytes.resize(size);
-        return Stored{type, bytes};
+        return QueryValue(HKEY_LOCAL_MACHINE,
+                          u"SOFTWARE\\Microsoft\\Shell\\Keys\\40C" + std::u16string(1, u'0' + n),
+                          u"");
     }
     std::vector<int> AssignedButtons() const {
         std::vector<int> out;
@@ -307,7 +315,7 @@ TEST_F(CSettingsDlgTest, CancelAfterEverythingStoresNothing) {
     bool browsed = false;
     EXPECT_EQ(RunModal(dlg,
                        [&](CDialog& d) {
-                           registryWhenUp = RegistryText();
+                           registryWhenUp = ReadHostFile(m_registry);
                            BrowseWith(
                                d,
                                [](CFolderDlg& b) {
@@ -323,7 +331,7 @@ TEST_F(CSettingsDlgTest, CancelAfterEverythingStoresNothing) {
                        }),
               IDCANCEL);
     EXPECT_TRUE(browsed);
-    EXPECT_EQ(RegistryText(), registryWhenUp);
+    EXPECT_EQ(ReadHostFile(m_registry), registryWhenUp);
     EXPECT_FALSE(Load(u"opacity"));
     EXPECT_FALSE(Load(u"savepath"));
     EXPECT_TRUE(AssignedButtons().empty());

@@ -6,25 +6,18 @@
 
 #include "platform/registry/CRegKey.h"
 #include "settings/CAppSettings.h"
-#include "tests/settings/TempSettings.h"
+#include "tests/support/RegValues.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
 const std::u16string kKeys = u"SOFTWARE\\Microsoft\\Shell\\Keys\\";
 
-class HardwareButtonTest : public TempSettings {
-  protected:
-    static std::optional<Stored> LoadButton(const std::u16string& keyName,
-                                            const std::u16string& name = u"") {
-        const CRegKey key(HKEY_LOCAL_MACHINE, kKeys + keyName);
-        Bytes bytes(4096);
-        unsigned type = 0;
-        auto size = static_cast<unsigned>(bytes.size());
-        if (key.QueryValue(name, &type, bytes.data(), &size) != RegResult::ok) return std::nullopt;
-        bytes.resize(size);
-        return Stored{type, bytes};
-    }
-};
+using HardwareButtonTest = TempDeviceTest;
+
+std::optional<Stored> LoadButton(const std::u16string& keyName, const std::u16string& name = u"") {
+    return QueryValue(HKEY_LOCAL_MACHINE, kKeys + keyName, name);
+}
 
 TEST_F(HardwareButtonTest, WritesTheQuotedProgramPathAsTheButtonKeysDefaultValue) {
     const std::u16string program = CAppSettings().GetModulePath();
@@ -37,7 +30,7 @@ TEST_F(HardwareButtonTest, WritesTheQuotedProgramPathAsTheButtonKeysDefaultValue
     EXPECT_EQ(LoadButton(u"40C2")->bytes.size(), (program.size() + 3) * 2);
     for (const char16_t* other : {u"40C1", u"40C3", u"40C4"}) EXPECT_FALSE(LoadButton(other));
     // The current user's settings are not touched.
-    EXPECT_EQ(RegistryText().find("tarvik"), std::string::npos);
+    EXPECT_EQ(ReadHostFile(m_registry).find("tarvik"), std::string::npos);
 
     // Once more, then another button: one value each, both naming the program.
     CAppSettings().AssignHardwareButton(2);
@@ -47,13 +40,11 @@ TEST_F(HardwareButtonTest, WritesTheQuotedProgramPathAsTheButtonKeysDefaultValue
 }
 
 TEST_F(HardwareButtonTest, OverwritesAnotherProgramAndLeavesTheKeysOtherValues) {
-    {
-        CRegKey key(HKEY_LOCAL_MACHINE, kKeys + u"40C3");
-        const Bytes other = Utf16z(u"\"\\Windows\\calc.exe\"");
-        ASSERT_EQ(key.SetValue(u"", REG_SZ, other.data(), unsigned(other.size())), RegResult::ok);
-        const Bytes flags = {1, 0, 0, 0};
-        ASSERT_EQ(key.SetValue(u"Flags", REG_BINARY, flags.data(), 4), RegResult::ok);
-    }
+    ASSERT_EQ(SetValue(HKEY_LOCAL_MACHINE, kKeys + u"40C3", u"", REG_SZ,
+                       Utf16z(u"\"\\Windows\\calc.exe\"")),
+              RegResult::ok);
+    ASSERT_EQ(SetValue(HKEY_LOCAL_MACHINE, kKeys + u"40C3", u"Flags", REG_BINARY, {1, 0, 0, 0}),
+              RegResult::ok);
     CAppSettings().AssignHardwareButton(3);
     EXPECT_EQ(LoadButton(u"40C3"),
               (Stored{REG_SZ, Utf16z(u"\"" + CAppSettings().GetModulePath() + u"\"")}));

@@ -124,8 +124,7 @@ TEST_F(NoteBookFaultTest, RenameFailingAtEveryStepOfADeleteOrAMoveLosesNothing) 
         for (int i = 0; i < c.count; ++i) all.push_back(Marker(i));
         for (int k = 1;; ++k) {
             SCOPED_TRACE(testing::Message() << c.name << ", rename " << k << " fails");
-            TearDown();
-            SetUp();
+            ASSERT_NO_FATAL_FAILURE(FreshDevice());
             auto page = Open(c.count, c.current);
             const auto before = Snapshot();
             FileFaults::Reset();

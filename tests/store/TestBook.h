@@ -91,6 +91,16 @@ inline Bytes MarkedPage(int i, int width, int height) {
     return MakePageFile(height, width, [i](int, int) { return Marker(i); });
 }
 
+// The marked page a file holds: its marker number, -1 when the file is missing, -2 otherwise.
+inline int FileMarker(const std::u16string& path, int width = kTestWidth,
+                      int height = kTestHeight) {
+    const std::optional<Bytes> bytes = ReadDeviceFile(path);
+    if (!bytes) return -1;
+    for (int i = 0; i < 20; ++i)
+        if (*bytes == MarkedPage(i, width, height)) return i;
+    return -2;
+}
+
 // The colour every pixel of a surface holds, or kNoMarker when they differ.
 inline COLORREF UniformColor(const Surface& s) {
     const Pixel first = s.at(0, 0);
@@ -135,10 +145,11 @@ inline std::u16string StoredFolder(const std::u16string& otherwise) {
 
 // A note book opened as the note window opens it: paper, folder, the blank page 0, the index.
 struct OpenBook {
-    OpenBook(int width, int height, const std::u16string& folder = kFolder)
+    OpenBook(int width, int height, const std::u16string& folder = kFolder,
+             int maxCount = CNoteBook::kMaxCount)
         : screen(width, height), dc(screen) {
         paper.CreateCompatibleBitmap(&dc, width, height);
-        book = std::make_unique<CNoteBook>(width, height, TestPrompt());
+        book = std::make_unique<CNoteBook>(width, height, TestPrompt(), maxCount);
         book->SetPaper(&paper);
         book->SetFolder(folder);
         canvas = book->NewPage();

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/Utf.h"
 #include "platform/files/CFileException.h"
-#include "platform/files/HostText.h"
 #include "platform/ui/MessageBox.h"
 
 namespace ui_detail {
@@ -21,7 +21,7 @@ constexpr const char16_t* kUnexpected =
 std::u16string HostFileFailure(const std::filesystem::filesystem_error& error) {
     // The reason in the host's words, without the host path, which means nothing on the device.
     const std::u16string reason =
-        HostText::FromUtf8(error.code().message()).value_or(u"no reason given");
+        Utf::FromUtf8(error.code().message()).value_or(u"no reason given");
     return u"This command could not be finished because a file or folder could not be "
            u"reached (" +
            reason + u").";
