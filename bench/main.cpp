@@ -60,6 +60,9 @@ constexpr Figure kFigures[] = {
     {"eraser/skrivo", "eraser move", "compose/skrivo", "one full composition", 0.10},
     {"pageturn/skrivo", "page turn", "pageturn/floor", "POSIX write, fsync, rename, read", 1.5},
     {"export/skrivo", "export of 1,000 pages to PNG", "export/qt", "Qt: read, QImage, PNG", 3.0},
+    // Each rename of ours also checks both device paths and refuses to replace a file.
+    {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
+     3.0},
 };
 
 // A cost that must grow no faster than the count it is run at.

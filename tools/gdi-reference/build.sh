@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds gdi-reference as a Winelib program. Needs winegcc and Wine's headers (Debian: wine64 and
+# Builds gdi-reference as a Winelib program. Needs winegcc and Wine (Debian: wine64 and
 # wine64-tools); nothing else in the tree is built this way or needs them. WINEGCC names the
 # compiler where it is not found under one of its usual names.
 # Usage: tools/gdi-reference/build.sh OUTDIR   (writes OUTDIR/gdi-reference.exe.so and a launcher)

@@ -5,9 +5,9 @@
  * the run with status 2 and one line on standard error.
  *
  * A developer tool, built only on request (build.sh) and run through run.sh; the program and its
- * tests never need it. The one place in the tree that includes the host GDI's own header.
+ * tests never need it. The GDI calls it makes are declared in GdiCalls.h.
  */
-#include <windows.h>
+#include "GdiCalls.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -30,7 +30,7 @@ static const struct command commands[] = {
 
 struct surface {
     HDC dc;
-    HBITMAP bitmap;
+    HGDIOBJ bitmap;
     const unsigned char* bits; /* top-down rows of blue, green, red, each padded to 4 bytes */
     int width, height;
 };
@@ -42,24 +42,24 @@ static int fail(int line, const char* why, const char* what) {
 
 /* A colour as GDI's RGB macro makes it: each channel cut to its low byte. */
 static COLORREF colour(const long* n) {
-    return RGB((BYTE)n[0], (BYTE)n[1], (BYTE)n[2]);
+    return GDI_RGB(n[0], n[1], n[2]);
 }
 
 /* A new all-white surface replaces the last one; only the last is written out. */
 static int make_surface(struct surface* s, long width, long height) {
-    BITMAPINFO info;
+    struct bitmap_info info;
     void* bits = NULL;
-    HBITMAP bitmap;
+    HGDIOBJ bitmap;
 
     memset(&info, 0, sizeof info);
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    info.size = sizeof info - sizeof info.colours;
+    info.width = width;
+    info.height = -height;
+    info.planes = 1;
+    info.bit_count = 24;
+    info.compression = COMPRESSION_NONE;
     if (!s->dc && !(s->dc = CreateCompatibleDC(NULL))) return 0;
-    bitmap = CreateDIBSection(s->dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    bitmap = CreateDIBSection(s->dc, &info, DIB_COLOURS_RGB, &bits, NULL, 0);
     if (!bitmap) return 0;
     SelectObject(s->dc, bitmap);
     if (s->bitmap) DeleteObject(s->bitmap);
@@ -67,7 +67,7 @@ static int make_surface(struct surface* s, long width, long height) {
     s->bits = bits;
     s->width = (int)width;
     s->height = (int)height;
-    PatBlt(s->dc, 0, 0, s->width, s->height, WHITENESS);
+    PatBlt(s->dc, 0, 0, s->width, s->height, ROP_WHITENESS);
     return 1;
 }
 
@@ -106,13 +106,13 @@ static int run_line(struct surface* s, char* text, int line) {
     if (!s->bitmap) return fail(line, "no surface yet", "");
     /* Pens and brushes live until the end of the run, as in skrivo-draw. */
     if (strcmp(command->name, "pen") == 0)
-        SelectObject(s->dc, CreatePen(PS_SOLID, (int)n[0], colour(n + 1)));
+        SelectObject(s->dc, CreatePen(PEN_SOLID, (int)n[0], colour(n + 1)));
     else if (strcmp(command->name, "nullpen") == 0)
-        SelectObject(s->dc, GetStockObject(NULL_PEN));
+        SelectObject(s->dc, GetStockObject(STOCK_NULL_PEN));
     else if (strcmp(command->name, "brush") == 0)
         SelectObject(s->dc, CreateSolidBrush(colour(n)));
     else if (strcmp(command->name, "nullbrush") == 0)
-        SelectObject(s->dc, GetStockObject(NULL_BRUSH));
+        SelectObject(s->dc, GetStockObject(STOCK_NULL_BRUSH));
     else if (strcmp(command->name, "pixel") == 0)
         SetPixel(s->dc, (int)n[0], (int)n[1], colour(n + 2));
     else if (strcmp(command->name, "line") == 0) {
@@ -123,9 +123,9 @@ static int run_line(struct surface* s, char* text, int line) {
     else if (strcmp(command->name, "rect") == 0)
         Rectangle(s->dc, (int)n[0], (int)n[1], (int)n[2], (int)n[3]);
     else if (strcmp(command->name, "patcopy") == 0)
-        PatBlt(s->dc, (int)n[0], (int)n[1], (int)n[2], (int)n[3], PATCOPY);
+        PatBlt(s->dc, (int)n[0], (int)n[1], (int)n[2], (int)n[3], ROP_PATCOPY);
     else
-        PatBlt(s->dc, (int)n[0], (int)n[1], (int)n[2], (int)n[3], WHITENESS);
+        PatBlt(s->dc, (int)n[0], (int)n[1], (int)n[2], (int)n[3], ROP_WHITENESS);
     return 1;
 }
 
