@@ -166,7 +166,12 @@ for command in "6 Tools tools" "7 Setting setting"; do
             eval "$(xdotool getwindowgeometry --shell "$dialog")"
             inner="$(visible_windows)"
             xdotool mousemove $((X + 123 * 3 * zoom / 2)) $((Y + 67 * 13 * zoom / 8)) click 1
-            if new_window $inner >/dev/null; then
+            if browser="$(new_window $inner)"; then
+                # The device root and "My documents" opened, by taps on their "+".
+                eval "$(xdotool getwindowgeometry --shell "$browser")"
+                xdotool mousemove $((X + 8 * zoom)) $((Y + 34 * zoom)) click 1
+                sleep 0.3
+                xdotool mousemove $((X + 24 * zoom)) $((Y + 52 * zoom)) click 1
                 shoot folder-browser
                 xdotool key Escape
             else
