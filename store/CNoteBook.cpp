@@ -45,11 +45,9 @@
 namespace {
 
 using NoteFolder::kIndexName;
+using NoteFolder::kMoveRecordName;
 using NoteFolder::kTempName;
 using NoteFolder::PageName;
-
-// In the folder a book moves into, while it moves: the old folder's path, 16-bit characters.
-constexpr const char16_t* kMoveRecordName = u"\\notemove.dat";
 
 constexpr const char16_t* kOpenFailure = u"Open note failure";
 constexpr const char16_t* kNotSaved = u"The changes to this note could not be saved.";

@@ -150,6 +150,13 @@ TEST_F(ExportTest, PagesAreThoseOfTheBookAsSkrivoFindsThem) {
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_NE(run.lines[0].find("page 2 is read from notetemp.dat"), std::string::npos);
     EXPECT_EQ(FolderContent(), before);
+
+    // A change of save folder cut short leaves pages behind in the old one: said, not fixed.
+    std::ofstream(SaveFolder() / "notemove.dat", std::ios::binary) << std::string("\\\0x\0", 4);
+    const ToolRun moving = Export({"--pages=1", (m_base / "moving").string()});
+    EXPECT_EQ(moving.status, 0);
+    ASSERT_EQ(moving.lines.size(), 2u);
+    EXPECT_NE(moving.lines[0].find("notemove.dat"), std::string::npos);
 }
 
 TEST_F(ExportTest, ARangeBeyondTheBookIsOneLineAndNothingWritten) {

@@ -152,6 +152,11 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
                           hostFolder->string() + ", which is never written");
         return kExitFailed;
     }
+    if (CFile::GetStatus(folder + NoteFolder::kMoveRecordName, status)) {
+        Say(messages,
+            "a change of save folder was cut short (notemove.dat): pages not yet moved into this "
+            "folder are not exported; starting Skrivo once finishes the move");
+    }
     if (parked) {
         Say(messages, "page " + std::to_string(parkedAt + 1) +
                           " is read from notetemp.dat, where an interrupted move left it; Skrivo "
