@@ -37,8 +37,8 @@ save folder, and the settings file is left as it is. The pages are those Skrivo 
 that an interrupted move left in notetemp.dat is read from there, in the place Skrivo puts it
 back; a change of save folder that was cut short is said, and the pages it left in the old
 folder are not exported. A page whose file is missing, damaged or made by a newer version is
-named on standard error and skipped. An export of more than 100 pages tells its progress on standard error, every
-tenth of the way.
+named on standard error and skipped. An export of more than 100 pages tells its progress on
+standard error, every tenth of the way.
 
 Exit status: 0 when every page was written; 1 when there is no save folder or no page in it,
 the range names pages the book does not have, or OUTPUT cannot be written; 2 for a wrong
