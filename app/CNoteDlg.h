@@ -68,8 +68,9 @@ class CNoteDlg : public CDialog {
   private:
     // Shows the current canvas and the page number on a window context.
     void ShowPage();
-    // The tool in force is the selector's.
-    void TakeToolFromSelector();
+    // The tool in force is the selector's, kept in m_nTool; returns the tool for this stylus
+    // event, which is the Eraser for a stroke of a tablet pen's eraser end (MK_ERASER).
+    int TakeToolFromSelector(UINT nFlags);
     // Saves a modified page before the window ends; false when the user chose to stay.
     bool SaveBeforeClosing();
 

@@ -1,5 +1,5 @@
-// The drawing context of a WM_PAINT handler: draws on the window's screen and presents it when it
-// goes out of scope.
+// The drawing context of a WM_PAINT handler: draws on the window's screen and presents what it
+// drew when it goes out of scope.
 #pragma once
 
 #include "platform/gdi/CDC.h"

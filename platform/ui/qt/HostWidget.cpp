@@ -1,12 +1,15 @@
 // Input rules: only a press that starts on the client area is the stylus, and only its moves and
 // release over the client area reach the window (the window does not capture the stylus). Presses
-// on the bars work the bars' buttons.
+// on the bars work the bars' buttons. Every move the host delivers is ink, so none is merged.
 #include "platform/ui/qt/HostWidget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTabletEvent>
 #include <cmath>
 #include <utility>
 
@@ -18,7 +21,7 @@ namespace ui_detail {
 
 namespace {
 
-QPoint hostPoint(const QMouseEvent* event) {
+QPoint hostPoint(const QSinglePointEvent* event) {
     return QPoint(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
 }
 
@@ -65,6 +68,11 @@ HostWidget::HostWidget(TopWindow& top)
     : QWidget(nullptr, top.isAppWindow() ? Qt::Window : Qt::Dialog), m_top(&top) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt merges the moves that queue up while the program is busy (on X11 it does by default);
+    // for handwriting each of them is a corner of the stroke. Read by the host at every event,
+    // so setting it with the first window is in time.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
 }
 
 bool HostWidget::takesInput() const {
@@ -81,35 +89,67 @@ bool HostWidget::onOk(QPoint p) const {
     return bar != nullptr && bar->hasOk() && bar->okRect().contains(barPoint(p, 0));
 }
 
-void HostWidget::paintEvent(QPaintEvent*) {
+void HostWidget::showOkPressed(bool pressed) {
+    TaskBar* bar = m_top->taskBar();
+    if (bar->okPressed() == pressed) return;
+    bar->setOkPressed(pressed);
+    m_top->presentTaskBar();
+}
+
+// Only the exposed part, copied one to one from what the window shows.
+void HostWidget::paintEvent(QPaintEvent* event) {
     if (m_top == nullptr) return;
+    const QImage& shown = m_top->shown();
+    const qreal ratio = shown.devicePixelRatio();
     QPainter painter(this);
-    const int zoom = m_top->zoom();
-    const int width = TopWindow::kScreenWidth;
-    if (TaskBar* bar = m_top->taskBar())
-        painter.drawImage(QRect(0, 0, width * zoom, TaskBar::kHeight * zoom), bar->render(width));
-    const Surface& screen = m_top->screen();
-    const QImage image(reinterpret_cast<const uchar*>(screen.data()), screen.width(),
-                       screen.height(), qsizetype(screen.bytesPerRow()), QImage::Format_RGB32);
-    painter.drawImage(m_top->clientHostRect(), image);
-    if (m_top->isAppWindow()) {
-        const CommandBarWindow* bar = m_top->commandBar();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region())
         painter.drawImage(
-            QRect(m_top->commandBarOrigin(), QSize(width, CommandBarWindow::kHeight) * zoom),
-            bar ? bar->render(width) : CommandBarWindow::blank(width));
-    }
+            QRectF(r), shown,
+            QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !takesInput()) return;
-    const QPoint p = hostPoint(event);
+    if (event->button() == Qt::LeftButton) press(hostPoint(event), 0);
+}
+
+void HostWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) move(hostPoint(event));
+}
+
+void HostWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) release(hostPoint(event));
+}
+
+// The pen's tip or eraser end touching is the left button. Taken here, so that Qt makes no mouse
+// events of it as well.
+void HostWidget::tabletEvent(QTabletEvent* event) {
+    event->accept();
+    const bool eraser = event->pointerType() == QPointingDevice::PointerType::Eraser;
+    switch (event->type()) {
+        case QEvent::TabletPress:
+            if (event->button() == Qt::LeftButton) press(hostPoint(event), eraser ? MK_ERASER : 0);
+            break;
+        case QEvent::TabletMove:
+            if (event->buttons() & Qt::LeftButton) move(hostPoint(event));
+            break;
+        case QEvent::TabletRelease:
+            if (event->button() == Qt::LeftButton) release(hostPoint(event));
+            break;
+        default:
+            break;
+    }
+}
+
+void HostWidget::press(QPoint p, UINT eraser) {
+    if (!takesInput()) return;
     if (m_top->clientHostRect().contains(p)) {
         m_press = Press::Client;
-        m_top->stylus(WM_LBUTTONDOWN, MK_LBUTTON, p);
+        m_eraser = eraser;
+        m_top->stylus(WM_LBUTTONDOWN, MK_LBUTTON | m_eraser, p);
     } else if (onOk(p)) {
         m_press = Press::TaskBarOk;
-        m_top->taskBar()->setOkPressed(true);
-        update();
+        showOkPressed(true);
     } else if (CommandBarWindow* bar = m_top->commandBar();
                bar != nullptr && p.y() >= m_top->commandBarOrigin().y()) {
         bar->press(barPoint(p, m_top->commandBarOrigin().y()));
@@ -118,16 +158,15 @@ void HostWidget::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void HostWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || !takesInput()) return;
-    const QPoint p = hostPoint(event);
+void HostWidget::move(QPoint p) {
+    if (!takesInput()) return;
     switch (m_press) {
         case Press::Client:
-            if (m_top->clientHostRect().contains(p)) m_top->stylus(WM_MOUSEMOVE, MK_LBUTTON, p);
+            if (m_top->clientHostRect().contains(p))
+                m_top->stylus(WM_MOUSEMOVE, MK_LBUTTON | m_eraser, p);
             break;
         case Press::TaskBarOk:
-            m_top->taskBar()->setOkPressed(onOk(p));
-            update();
+            showOkPressed(onOk(p));
             break;
         case Press::CommandBar:
             if (CommandBarWindow* bar = m_top->commandBar())
@@ -138,18 +177,16 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void HostWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const Press press = std::exchange(m_press, Press::None);
+void HostWidget::release(QPoint p) {
+    const Press pressed = std::exchange(m_press, Press::None);
+    const UINT eraser = std::exchange(m_eraser, 0);
     if (!takesInput()) return;
-    const QPoint p = hostPoint(event);
-    switch (press) {
+    switch (pressed) {
         case Press::Client:
-            if (m_top->clientHostRect().contains(p)) m_top->stylus(WM_LBUTTONUP, 0, p);
+            if (m_top->clientHostRect().contains(p)) m_top->stylus(WM_LBUTTONUP, eraser, p);
             break;
         case Press::TaskBarOk:
-            m_top->taskBar()->setOkPressed(false);
-            update();
+            showOkPressed(false);
             if (onOk(p)) m_top->postMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
             break;
         case Press::CommandBar:
