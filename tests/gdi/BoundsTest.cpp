@@ -18,17 +18,7 @@ constexpr int kH = 30;
 
 // The smallest block holding every pixel where the two surfaces differ.
 std::optional<CRect> Changed(const Surface& before, const Surface& after) {
-    std::optional<CRect> box;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            if (before.at(x, y) == after.at(x, y)) continue;
-            if (!box) box = CRect{x, y, x + 1, y + 1};
-            box->left = std::min(box->left, x);
-            box->top = std::min(box->top, y);
-            box->right = std::max(box->right, x + 1);
-            box->bottom = std::max(box->bottom, y + 1);
-        }
-    return box;
+    return BoxOf(after, [&](int x, int y) { return before.at(x, y) != after.at(x, y); });
 }
 
 bool Inside(const CRect& inner, const CRect& outer) {

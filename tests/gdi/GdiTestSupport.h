@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,23 @@ inline void FillDistinct(Surface& s, Pixel salt = 0) {
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x)
             s.row(y)[x] = 0xFF000000u | ((Pixel(y) << 12) + Pixel(x) + salt);
+}
+
+// The smallest rectangle holding every pixel (x, y) of s for which marked(x, y) holds; none when
+// there is no such pixel.
+template <typename Marked>
+std::optional<CRect> BoxOf(const Surface& s, Marked marked) {
+    std::optional<CRect> box;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            if (!marked(x, y)) continue;
+            if (!box) box = CRect{x, y, x + 1, y + 1};
+            box->left = std::min(box->left, x);
+            box->top = std::min(box->top, y);
+            box->right = std::max(box->right, x + 1);
+            box->bottom = std::max(box->bottom, y + 1);
+        }
+    return box;
 }
 
 // Two surfaces with the same size and pixels; otherwise says how many differ and where the first

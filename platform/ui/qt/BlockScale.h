@@ -9,7 +9,8 @@
 namespace ui_detail {
 
 // Each pixel (x, y) of block (cut to source) becomes the square at origin + (x, y) * factor of
-// target, cut to target. Both images are Format_RGB32.
+// target; pixels whose square does not lie wholly inside target are left out. Both images are
+// Format_RGB32.
 void scaleBlock(const QImage& source, const QRect& block, int factor, QImage& target,
                 QPoint origin);
 

@@ -3,6 +3,7 @@
 // on the bars work the bars' buttons. Every move the host delivers is ink, so none is merged.
 #include "platform/ui/qt/HostWidget.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QTabletEvent>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/ui/CWnd.h"
@@ -62,6 +64,20 @@ UINT virtualKey(int key) {
     return 0;
 }
 
+// The display pixels of a block of host pixels.
+QRect displayBlock(const QRect& host, qreal ratio) {
+    return QRect(int(host.x() * ratio), int(host.y() * ratio), int(host.width() * ratio),
+                 int(host.height() * ratio));
+}
+
+void copyBlock(const QImage& from, const QRect& block, QImage& to) {
+    const QRect r = block.intersected(from.rect());
+    const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + std::size_t(r.left()) * sizeof(QRgb),
+                    from.constScanLine(y) + std::size_t(r.left()) * sizeof(QRgb), bytes);
+}
+
 }  // namespace
 
 HostWidget::HostWidget(TopWindow& top)
@@ -96,17 +112,24 @@ void HostWidget::showOkPressed(bool pressed) {
     m_top->presentTaskBar();
 }
 
-// Only the exposed part, copied one to one from what the window shows.
+// Only the exposed part, copied one to one from what the window shows: straight into the
+// backing store's pixels where it is an image of the same format and ratio (so for every stylus
+// move), else through a painter.
 void HostWidget::paintEvent(QPaintEvent* event) {
     if (m_top == nullptr) return;
     const QImage& shown = m_top->shown();
     const qreal ratio = shown.devicePixelRatio();
+    QBackingStore* store = backingStore();
+    auto* pixels = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (pixels != nullptr && pixels->format() == shown.format() &&
+        pixels->devicePixelRatio() == ratio && pixels->size() == shown.size()) {
+        for (const QRect& r : event->region()) copyBlock(shown, displayBlock(r, ratio), *pixels);
+        return;
+    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())
-        painter.drawImage(
-            QRectF(r), shown,
-            QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        painter.drawImage(QRectF(r), shown, QRectF(displayBlock(r, ratio)));
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {

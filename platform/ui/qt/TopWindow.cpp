@@ -289,25 +289,25 @@ void TopWindow::present(const CRect& block) {
                         .intersected(QRect(QPoint(0, 0), m_clientSize));
     if (r.isEmpty()) return;
     renderScreen(m_shown, r);
-    m_host->update(QRect(clientOrigin() + r.topLeft() * m_zoom, r.size() * m_zoom));
+    m_host->repaint(QRect(clientOrigin() + r.topLeft() * m_zoom, r.size() * m_zoom));
 }
 
 void TopWindow::presentTaskBar() {
     if (!m_taskBar) return;
     renderTaskBar(m_shown);
-    m_host->update(QRect(0, 0, kScreenWidth * m_zoom, TaskBar::kHeight * m_zoom));
+    m_host->repaint(QRect(0, 0, kScreenWidth * m_zoom, TaskBar::kHeight * m_zoom));
 }
 
 void TopWindow::presentCommandBar() {
     if (!m_appWindow) return;
     renderCommandBar(m_shown);
-    m_host->update(
+    m_host->repaint(
         QRect(commandBarOrigin(), QSize(kScreenWidth, CommandBarWindow::kHeight) * m_zoom));
 }
 
 void TopWindow::presentAll() {
     renderAll(m_shown);
-    m_host->update();
+    m_host->repaint();
 }
 
 QImage TopWindow::renderAfresh() const {

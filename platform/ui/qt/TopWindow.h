@@ -72,7 +72,8 @@ class TopWindow : public Window {
     // Deletes the context and presents what it drew.
     bool releaseDC(CDC* dc);
     // Shows a block of the screen (client pixels) as it is now: enlarged into the shown image and
-    // that part of the host updated. Never a paint.
+    // that part of the host painted at once, as the device's screen shows what is drawn on it.
+    // Never a WM_PAINT.
     void present(const CRect& block);
     // Shows a bar as it is now, rendered again for its change.
     void presentTaskBar();
