@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "app/CNotePrompt.h"
 #include "canvas/CInkPens.h"
 #include "canvas/CPaper.h"
 #include "platform/ui/CCommandBar.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/EventTable.h"
+#include "settings/StoredCodes.h"
 #include "store/CNoteBook.h"
 
 class CComboBox;
@@ -27,9 +29,10 @@ class CNoteDlg : public CDialog {
 
     // For tests and the application object: what the window shows and holds.
     CNoteBook* GetBook() { return m_pBook.get(); }
-    CInkCanvas* GetCanvas() { return m_pCanvas; }
+    // The book's canvas: the one the window shows and draws on; null only before set-up.
+    CInkCanvas* GetCanvas() { return m_pBook ? m_pBook->GetCanvas() : nullptr; }
     CPaper* GetPaper() { return m_pPaper.get(); }
-    int GetTool() const { return m_nTool; }
+    int GetTool() const { return int(m_nTool); }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
 
   protected:
@@ -49,6 +52,8 @@ class CNoteDlg : public CDialog {
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnClose();
     void ShowPageNumber(CDC* pDC);
+    // Shows the current canvas and the page number on a window context.
+    void ShowPage();
 
     // Commands
     void OnNewNote();
@@ -66,25 +71,28 @@ class CNoteDlg : public CDialog {
     void OnExit();
 
   private:
-    // Shows the current canvas and the page number on a window context.
-    void ShowPage();
+    // What the window needs to run, made before anything that reads or writes a file.
+    void MakeParts();
+    // The settings, the paper, the save folder and the page to open. A failure here ends the
+    // window: it must never run on a book that did not open.
+    void OpenNoteBook();
     // The tool in force is the selector's, kept in m_nTool; returns the tool for this stylus
     // event, which is the Eraser for a stroke of a tablet pen's eraser end (MK_ERASER).
-    int TakeToolFromSelector(UINT nFlags);
+    Tool TakeToolFromSelector(UINT nFlags);
     // Saves a modified page before the window ends; false when the user chose to stay.
     bool SaveBeforeClosing();
 
     HICON m_hIcon = nullptr;
     UINT_PTR m_nTimer = 0;
     std::u16string m_strSavePath;
-    int m_nPgNoPos = 1;
+    Corner m_nPgNoPos = Corner::TopLeft;
     CComboBox* m_pToolCombo = nullptr;
-    int m_nTool = 2;
+    Tool m_nTool = Tool::Pen;
     int m_nWidth = 0;
     int m_nHeight = 0;
+    CNotePrompt m_prompt;
     std::unique_ptr<CPaper> m_pPaper;
     CCommandBar m_cmdBar;
-    CInkCanvas* m_pCanvas = nullptr;
     std::unique_ptr<CNoteBook> m_pBook;
     std::unique_ptr<CInkPens> m_pPens;
     CPoint m_ptLast;

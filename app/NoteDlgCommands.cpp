@@ -1,59 +1,50 @@
 // The note window's commands: the "@" menu and the six tool bar buttons.
 #include "app/CNoteDlg.h"
 #include "dialogs/CAboutDlg.h"
+#include "dialogs/CReorderDlg.h"
+#include "dialogs/CToolsDlg.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
-#include "store/CReorderDlg.h"
-
-void CNoteDlg::ShowPage() {
-    CDC* pDC = GetDC();
-    m_pCanvas->Show(pDC);
-    ShowPageNumber(pDC);
-    ReleaseDC(pDC);
-}
 
 void CNoteDlg::OnNewNote() {
-    CDC* pDC = GetDC();
-    m_pCanvas = m_pBook->NewPage(pDC);
-    ReleaseDC(pDC);
+    m_pBook->NewPage();
     ShowPage();
 }
 
 void CNoteDlg::OnFirstPage() {
-    if (CInkCanvas* canvas = m_pBook->FirstPage()) m_pCanvas = canvas;
+    m_pBook->FirstPage();
     ShowPage();
 }
 
 void CNoteDlg::OnLastPage() {
-    if (CInkCanvas* canvas = m_pBook->LastPage()) m_pCanvas = canvas;
+    m_pBook->LastPage();
     ShowPage();
 }
 
 void CNoteDlg::OnPrevPage() {
-    if (m_pBook->GetCurrent() > 0) m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent() - 1);
+    if (m_pBook->GetCurrent() > 0) m_pBook->GoToPage(m_pBook->GetCurrent() - 1);
     ShowPage();
 }
 
 void CNoteDlg::OnNextPage() {
     if (m_pBook->GetCurrent() < m_pBook->GetCount() - 1)
-        m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent() + 1);
+        m_pBook->GoToPage(m_pBook->GetCurrent() + 1);
     ShowPage();
 }
 
 void CNoteDlg::OnClearNote() {
-    if (!m_pCanvas) return;
     if (MessageBox(u"Clear current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
-    m_pCanvas->Clear();
+    GetCanvas()->Clear();
     ShowPage();
 }
 
 void CNoteDlg::OnDeleteNote() {
     if (MessageBox(u"Delete current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     m_pBook->DeletePage();
-    m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent());
+    m_pBook->GoToPage(m_pBook->GetCurrent());
     ShowPage();
 }
 
@@ -63,18 +54,31 @@ void CNoteDlg::OnMoveNote() {
     dlg.m_nPage = m_pBook->GetCurrent();
     if (dlg.DoModal() == IDCANCEL) return;
     m_pBook->MovePage(dlg.m_nPage);
-    m_pCanvas = m_pBook->GoToPage(m_pBook->GetCurrent());
+    m_pBook->GoToPage(m_pBook->GetCurrent());
     ShowPage();
 }
 
 void CNoteDlg::OnRevertNote() {
     if (MessageBox(LoadResString(IDS_UNDO_ALL), {}, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
-    m_pCanvas = m_pBook->RevertPage();
+    m_pBook->RevertPage();
     ShowPage();
 }
 
-// The Tools and Setting dialogs come later; until then their commands do nothing.
-void CNoteDlg::OnTools() {}
+// The dialog hands its choices back through the store. Nothing is drawn here: the paint that
+// follows the dialog's closing shows the page on its new paper.
+void CNoteDlg::OnTools() {
+    CToolsDlg dlg;
+    if (dlg.DoModal() == IDCANCEL) return;
+    CAppSettings settings;
+    m_pPens->ChooseSizeAfterTools(settings.ReadSize());
+    m_pPens->ChooseInk(settings.ReadInk());
+    const int note = settings.ReadNote();
+    if (note != m_pPaper->GetNote()) m_pPaper->RetintPaper(note, m_pPaper->GetOpacity());
+    m_nTool = Tool(settings.ReadCurrTool());
+    m_pToolCombo->SetCurSel(int(m_nTool) - 1);
+}
+
+// The Setting dialog comes later; until then its command does nothing.
 void CNoteDlg::OnSettings() {}
 
 void CNoteDlg::OnAbout() {

@@ -1,8 +1,10 @@
-// What the note window shows and when: the paint, the page number in its corner for two
-// seconds, the timer that takes it away, and the direction keys.
+// What the note window shows and when: the page with its number, the paint, the page number in
+// its corner for two seconds, the timer that takes it away, and the direction keys.
 #include <string>
 
 #include "app/CNoteDlg.h"
+#include "platform/gdi/CSelectGuard.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CPaintDC.h"
 
@@ -10,8 +12,6 @@ namespace {
 
 constexpr UINT_PTR kPageNumberTimer = 1;
 constexpr UINT kPageNumberMillis = 2000;
-constexpr int kHand = 1;
-constexpr int kEraser = 3;
 
 struct PageNumberBox {
     CRect box;
@@ -19,19 +19,19 @@ struct PageNumberBox {
 };
 
 // The 30 x 30 box in the corner and the text rectangle 5 pixels inside it.
-bool PageNumberRects(int corner, int width, int height, PageNumberBox* out) {
+bool PageNumberRects(Corner corner, int width, int height, PageNumberBox* out) {
     int left, top;
     switch (corner) {
-        case 1:
+        case Corner::TopLeft:
             left = 0, top = 0;
             break;
-        case 2:
+        case Corner::TopRight:
             left = width - 30, top = 0;
             break;
-        case 3:
+        case Corner::BottomLeft:
             left = 0, top = height - 30;
             break;
-        case 4:
+        case Corner::BottomRight:
             left = width - 30, top = height - 30;
             break;
         default:
@@ -53,14 +53,20 @@ LOGFONT PageNumberFont() {
 
 }  // namespace
 
+void CNoteDlg::ShowPage() {
+    CClientDC dc(this);
+    GetCanvas()->Show(&dc);
+    ShowPageNumber(&dc);
+}
+
 void CNoteDlg::OnPaint() {
     CPaintDC dc(this);
-    m_pCanvas->Show(&dc);
+    GetCanvas()->Show(&dc);
 }
 
 void CNoteDlg::ShowPageNumber(CDC* pDC) {
     CFont font(PageNumberFont());
-    CFont* oldFont = pDC->SelectObject(&font);
+    const CSelectGuard selectFont(*pDC, &font);
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
         pDC->Rectangle(rects.box.left, rects.box.top, rects.box.right, rects.box.bottom);
@@ -72,7 +78,6 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
         pDC->SetTextColor(oldColor);
         pDC->SetBkMode(oldMode);
     }
-    pDC->SelectObject(oldFont);
     m_nTimer = SetTimer(kPageNumberTimer, kPageNumberMillis, nullptr);
 }
 
@@ -80,10 +85,9 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     KillTimer(m_nTimer);
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
-        CDC* pDC = GetDC();
-        m_pCanvas->CopyViewBox(pDC, rects.box.left, rects.box.top, rects.box.right,
-                               rects.box.bottom);
-        ReleaseDC(pDC);
+        CClientDC dc(this);
+        GetCanvas()->CopyViewBox(&dc, rects.box.left, rects.box.top, rects.box.right,
+                                 rects.box.bottom);
     }
     Default();
 }
@@ -91,10 +95,16 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
 void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     switch (nChar) {
         case VK_UP:
-            if (m_nTool > kHand) m_pToolCombo->SetCurSel(--m_nTool - 1);
+            if (m_nTool > Tool::Hand) {
+                m_nTool = Tool(int(m_nTool) - 1);
+                m_pToolCombo->SetCurSel(int(m_nTool) - 1);
+            }
             break;
         case VK_DOWN:
-            if (m_nTool < kEraser) m_pToolCombo->SetCurSel(++m_nTool - 1);
+            if (m_nTool < Tool::Eraser) {
+                m_nTool = Tool(int(m_nTool) + 1);
+                m_pToolCombo->SetCurSel(int(m_nTool) - 1);
+            }
             break;
         case VK_LEFT:
             OnPrevPage();

@@ -3,16 +3,13 @@
 #include "dialogs/CAboutDlg.h"
 #include "platform/files/CFileException.h"
 #include "platform/files/Folder.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
-
-namespace {
-constexpr int kPen = 2;
-}  // namespace
 
 CNoteDlg::CNoteDlg() : CDialog(IDD_NOTE_DIALOG) {
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr;
@@ -26,23 +23,26 @@ BOOL CNoteDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
     CenterWindow();
 
+    MakeParts();
+    try {
+        OpenNoteBook();
+    } catch (...) {
+        // The book is let go unsaved (nothing was drawn yet) and the window never runs; the
+        // dialog boundary tells the failure.
+        m_pBook.reset();
+        EndDialog(IDCANCEL);
+        throw;
+    }
+    return TRUE;
+}
+
+void CNoteDlg::MakeParts() {
     CRect rect;
     GetWindowRect(&rect);
     m_nWidth = rect.right - rect.left;
     m_nHeight = rect.bottom - rect.top;
 
     m_pPaper = std::make_unique<CPaper>(m_nWidth, m_nHeight);
-
-    CAppSettings settings;
-    m_strSavePath = settings.ReadSavePath();
-    Folder::Create(m_strSavePath);
-
-    // The paper keeps the note colour and the opacity it was tinted with.
-    {
-        CDC* pDC = GetDC();
-        m_pPaper->CapturePaper(pDC, settings.ReadNote(), settings.ReadOpacity());
-        ReleaseDC(pDC);
-    }
 
     m_cmdBar.Create(this);
     m_cmdBar.InsertMenuBar(IDR_MENU);
@@ -54,52 +54,62 @@ BOOL CNoteDlg::OnInitDialog() {
     m_pToolCombo->SetCurSel(0);
     m_cmdBar.LoadToolBar(IDR_TOOLBAR);
 
-    CDC* pRefDC = GetDC();
     m_bPenDown = false;
     m_pPens = std::make_unique<CInkPens>();
 
-    m_pBook = std::make_unique<CNoteBook>(pRefDC, m_nWidth, m_nHeight);
-    m_pBook->SetPaper(m_pPaper->GetBits(), m_pPaper->GetBitmap());
+    m_pBook = std::make_unique<CNoteBook>(m_nWidth, m_nHeight, m_prompt);
+    m_pBook->SetPaper(m_pPaper->GetBitmap());
+}
+
+void CNoteDlg::OpenNoteBook() {
+    CAppSettings settings;
+    m_strSavePath = settings.ReadSavePath();
+    Folder::Create(m_strSavePath);
+
+    // The paper keeps the note colour and the opacity it was tinted with.
+    {
+        CClientDC dc(this);
+        m_pPaper->CapturePaper(&dc, settings.ReadNote(), settings.ReadOpacity());
+    }
+
     m_pBook->SetFolder(m_strSavePath);
-    m_pCanvas = m_pBook->NewPage(pRefDC);
-    m_pCanvas->SetModified(false);
+    m_pBook->NewPage()->SetModified(false);
     const bool hasStoredPages = m_pBook->LoadIndex();
-    ReleaseDC(pRefDC);
 
     // A stored page is always opened when there are any: the recent one, else the first, so that
     // the blank page made above never stands in for stored page 1 and is never saved over it.
     if (hasStoredPages) {
-        const int recent = settings.ReadRecentPage() - 1;
-        const int page = (recent >= 0 && recent < m_pBook->GetCount()) ? recent : 0;
-        if (CInkCanvas* canvas = m_pBook->GoToPage(page)) m_pCanvas = canvas;
+        // Compared before it is made an index: a stored value may be any int.
+        const int recent = settings.ReadRecentPage();
+        m_pBook->GoToPage((recent >= 1 && recent <= m_pBook->GetCount()) ? recent - 1 : 0);
     }
 
     m_pPens->ChooseSizeAtSetUp(settings.ReadSize());
     m_pPens->ChooseInk(settings.ReadInk());
 
-    m_nTool = kPen;
-    settings.WriteCurrTool(kPen);
-    m_pToolCombo->SetCurSel(kPen - 1);
+    m_nTool = Tool::Pen;
+    settings.WriteCurrTool(int(Tool::Pen));
+    m_pToolCombo->SetCurSel(int(Tool::Pen) - 1);
 
-    m_nPgNoPos = settings.ReadPageNoPos();
+    m_nPgNoPos = Corner(settings.ReadPageNoPos());
 
     if (settings.CountRun() == 1) {
         CAboutDlg about;
         about.DoModal();
     }
-    return TRUE;
 }
 
 bool CNoteDlg::SaveBeforeClosing() {
-    if (!m_pCanvas || !m_pCanvas->IsModified()) return true;
+    CInkCanvas* canvas = GetCanvas();
+    if (!canvas || !canvas->IsModified()) return true;
     try {
         // False: the page's stored file could not be read and the user chose to keep it.
-        if (!m_pBook->SavePage()) m_pCanvas->SetModified(false);
+        if (!m_pBook->SavePage()) canvas->SetModified(false);
     } catch (const CFileException& e) {
         const std::u16string question =
             e.ErrorMessage() + u"\n\nClose Skrivo anyway and lose the changes to this page?";
         if (MessageBox(question, {}, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) return false;
-        m_pCanvas->SetModified(false);
+        canvas->SetModified(false);
     }
     return true;
 }
@@ -113,11 +123,12 @@ void CNoteDlg::OnCancel() {
 }
 
 BOOL CNoteDlg::DestroyWindow() {
-    const int page = m_pBook ? m_pBook->GetCurrent() : 0;
+    // A window whose book never opened has no page to remember.
+    const bool opened = m_pBook != nullptr;
+    const int page = opened ? m_pBook->GetCurrent() : 0;
     m_pBook.reset();
-    m_pCanvas = nullptr;
     m_pPens.reset();
     m_pPaper.reset();
-    CAppSettings().WriteRecentPage(page + 1);
+    if (opened) CAppSettings().WriteRecentPage(page + 1);
     return CDialog::DestroyWindow();
 }

@@ -13,6 +13,7 @@
 #include "canvas/CPaper.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 // A window screen with a note page on it: paper captured from a patterned screen and tinted,
 // and an ink layer with lines of handwriting-like strokes.
@@ -23,8 +24,8 @@ struct BenchPage {
             for (int x = 0; x < W; ++x)
                 screen.row(y)[x] = ToPixel(RGB(BYTE(x * 3), BYTE(y * 5), BYTE((x ^ y) & 0xFF)));
         paper.CapturePaper(&screenDC, 1, 80);
-        canvas = std::make_unique<CInkCanvas>(&screenDC, W, H);
-        canvas->SetPaper(paper.GetBits(), paper.GetBitmap());
+        canvas = std::make_unique<CInkCanvas>(W, H, prompt);
+        canvas->SetPaper(paper.GetBitmap());
         pens.ChooseSizeAfterTools(2);
         pens.ChooseInk(7);
         for (int line = 16; line + 8 < H; line += 24)
@@ -44,6 +45,7 @@ struct BenchPage {
     Surface screen;
     CDC screenDC;
     CPaper paper;
+    RecordingPrompt prompt;
     std::unique_ptr<CInkCanvas> canvas;
     CInkPens pens;
 };

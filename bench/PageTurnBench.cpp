@@ -12,34 +12,22 @@
 #include <vector>
 
 #include "bench/BenchPage.h"
+#include "bench/BenchRoot.h"
 #include "bench/Sizes.h"
-#include "platform/files/DevicePath.h"
 #include "platform/files/Folder.h"
 #include "store/CNoteBook.h"
 
 namespace {
 
-// A device root of its own under the temporary folder, removed afterwards.
-struct TempRoot {
-    TempRoot() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "skrivo-bench-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-        DevicePath::SetRoot(path);
-    }
-    ~TempRoot() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 void PageTurn(benchmark::State& state, int w, int h) {
-    TempRoot root;
+    BenchRoot root;
     BenchPage page(w, h);
     Folder::Create(u"\\Notes");
-    CNoteBook book(&page.screenDC, w, h);
-    book.SetPaper(page.paper.GetBits(), page.paper.GetBitmap());
+    CNoteBook book(w, h, page.prompt);
+    book.SetPaper(page.paper.GetBitmap());
     book.SetFolder(u"\\Notes");
-    book.NewPage(&page.screenDC);
-    book.NewPage(&page.screenDC);
+    book.NewPage();
+    book.NewPage();
     book.GoToPage(0);
     for (auto _ : state) {
         CInkCanvas* canvas = book.GetCanvas();
@@ -64,7 +52,7 @@ void WriteWhole(const std::filesystem::path& target, const std::vector<unsigned 
 
 // The page file (header and pixels) and the index file written whole, then the other page read.
 void PageTurnFloor(benchmark::State& state, int w, int h) {
-    TempRoot root;
+    BenchRoot root;
     const std::filesystem::path folder = root.path / "Notes";
     std::filesystem::create_directory(folder);
     const std::vector<unsigned char> header(14, 1);

@@ -85,6 +85,21 @@ std::vector<std::pair<std::string, std::string>> RunsOf(const Figure& f) {
     return runs;
 }
 
+// A cost that must grow no faster than the count it is run at.
+struct Growth {
+    const char* large;
+    const char* small;
+    const char* what;
+    const char* overWhat;
+    const char* size;
+    double limit;
+};
+
+constexpr Growth kGrowths[] = {
+    {"reorder/10000", "reorder/1000", "Re-Order Note dialog opened", "the same at 1,000 pages",
+     "10,000 pages", 15.0},
+};
+
 void PrintRatios(const std::map<std::string, double>& seconds) {
     std::printf("\n| path | against | page | time | ratio | must reach | reached |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
@@ -103,13 +118,36 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
                         page.c_str(), a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
                         (f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit) ? "yes" : "NO");
         }
+    for (const Growth& g : kGrowths) {
+        const auto a = seconds.find(g.large);
+        const auto b = seconds.find(g.small);
+        if (a == seconds.end() || b == seconds.end()) continue;
+        const double ratio = a->second / b->second;
+        std::printf("| %s | %s | %s | %.1f us | %.3g | <= %.2f | %s |\n", g.what, g.overWhat,
+                    g.size, a->second * 1e6, ratio, g.limit, ratio <= g.limit ? "yes" : "NO");
+    }
+}
+
+// The folder browser's expansion of a folder with ten thousand subfolders, against listing it.
+void PrintFolderRatio(const std::map<std::string, double>& seconds) {
+    constexpr double kLimit = 10.0;
+    const auto a = seconds.find("browse/skrivo");
+    const auto b = seconds.find("browse/floor");
+    if (a == seconds.end() || b == seconds.end()) return;
+    const double ratio = a->second / b->second;
+    std::printf("\n| path | against | folder | time | ratio | must reach | reached |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| folder expansion | plain listing | 10,000 subfolders | %.1f us | %.3g | <= %.2f | %s "
+        "|\n",
+        a->second * 1e6, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The QPainter peers need a GUI application for their fonts and paint engines, and the note
-    // window a widget application, not a screen.
+    // The QPainter peers need a GUI application for their fonts and paint engines, and the folder
+    // browser, the dialogs and the note window one with widgets; none needs a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -118,5 +156,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatios(reporter.seconds);
+    PrintFolderRatio(reporter.seconds);
     return 0;
 }

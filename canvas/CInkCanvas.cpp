@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/ui/MessageBox.h"
+#include "platform/gdi/CSelectGuard.h"
 
 namespace {
 
@@ -20,19 +20,11 @@ int Wrap(long long v, int n) {
 // disjoint and no step reads outside its own band, so the pixels are those of whole-page steps.
 constexpr int kBandBytes = 32 * 1024;
 
-// The paper selected into a temporary memory context compatible with the screen, for as long as
-// the object lives.
+// The paper selected into a temporary memory context, for as long as the object lives. A fresh
+// context is a memory context compatible with every screen of this host.
 class PaperContext {
   public:
-    PaperContext(CBitmap* paper, CDC* screen) {
-        m_dc.CreateCompatibleDC(screen);
-        if (paper != nullptr) m_old = m_dc.SelectObject(paper);
-        m_hasPaper = paper != nullptr;
-    }
-    ~PaperContext() {
-        if (m_hasPaper) m_dc.SelectObject(m_old);
-        m_dc.DeleteDC();
-    }
+    explicit PaperContext(CBitmap* paper) : m_paper(m_dc, paper), m_hasPaper(paper != nullptr) {}
     PaperContext(const PaperContext&) = delete;
     PaperContext& operator=(const PaperContext&) = delete;
 
@@ -47,19 +39,20 @@ class PaperContext {
 
   private:
     CDC m_dc;
-    CBitmap* m_old = nullptr;
-    bool m_hasPaper = false;
+    CSelectGuard<CBitmap> m_paper;
+    bool m_hasPaper;
 };
 
 }  // namespace
 
-CInkCanvas::CInkCanvas(CDC* pRefDC, int width, int height)
-    : m_nHeight(height), m_nWidth(width), m_pRefDC(pRefDC) {
+CInkCanvas::CInkCanvas(int width, int height, CUserPrompt& prompt)
+    : m_nHeight(height), m_nWidth(width) {
+    // Layers compatible with the screen: on this host every memory context is.
     m_pInkLayer = std::make_unique<COffscreen>();
-    m_pInkLayer->Create(m_nWidth, m_nHeight, m_pRefDC);
+    m_pInkLayer->Create(m_nWidth, m_nHeight, nullptr);
     m_pViewLayer = std::make_unique<COffscreen>();
-    if (m_pViewLayer->Create(m_nWidth, m_nHeight, m_pRefDC) == nullptr) {
-        AfxMessageBox(u"NULL!!!");
+    if (m_pViewLayer->Create(m_nWidth, m_nHeight, nullptr) == nullptr) {
+        prompt.MessageBox(u"NULL!!!");
     }
     // A layer whose bitmap could not be made keeps its empty context, which draws nothing, so a
     // failed layer costs the page its pixels and never a crash.
@@ -78,23 +71,22 @@ CInkCanvas::~CInkCanvas() {
     m_pViewLayer.reset();
 }
 
-void CInkCanvas::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
-    m_pPaperBits = pPaperBits;
+void CInkCanvas::SetPaper(CBitmap* hPaper) {
     m_hPaper = hPaper;
 }
 
 void CInkCanvas::Clear() {
-    CBrush key(kKeyColor);
-    CBrush* oldView = m_pViewDC->SelectObject(&key);
-    CBrush* oldInk = m_pInkDC->SelectObject(&key);
-    m_pInkDC->PatBlt(0, 0, m_nWidth, m_nHeight, PATCOPY);
-    m_pInkDC->SelectObject(oldInk);
-    m_pViewDC->SelectObject(oldView);
+    {
+        CBrush key(kKeyColor);
+        const CSelectGuard viewBrush(*m_pViewDC, &key);
+        const CSelectGuard inkBrush(*m_pInkDC, &key);
+        m_pInkDC->PatBlt(0, 0, m_nWidth, m_nHeight, PATCOPY);
+    }
     m_bModified = 1;
 }
 
 void CInkCanvas::Show(CDC* target) {
-    PaperContext paper(m_hPaper, target);
+    PaperContext paper(m_hPaper);
     const int band = std::max(1, kBandBytes / std::max(1, m_nWidth * int(sizeof(Pixel))));
     for (int y = 0; y < m_nHeight; y += band) {
         const int rows = std::min(band, m_nHeight - y);
@@ -106,7 +98,7 @@ void CInkCanvas::Show(CDC* target) {
 void CInkCanvas::ShowRect(CDC* target, int x, int y, int cx, int cy) {
     // Only the rectangle's paper: the view layer stays whole outside it, so a later copy of the
     // view (the page number's removal) never shows bare paper where there is ink.
-    PaperContext(m_hPaper, target).ComposeTo(m_pViewDC, m_pInkDC, x, y, cx, cy);
+    PaperContext(m_hPaper).ComposeTo(m_pViewDC, m_pInkDC, x, y, cx, cy);
     m_pViewLayer->BlitTo(target, x, y, cx, cy);
 }
 

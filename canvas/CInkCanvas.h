@@ -6,15 +6,17 @@
 #include <memory>
 
 #include "canvas/COffscreen.h"
+#include "canvas/CUserPrompt.h"
 #include "platform/gdi/CDC.h"
 
 class CInkCanvas {
   public:
-    CInkCanvas(CDC* pRefDC, int width, int height);
+    // Tells the user through prompt, while it is made, when the view layer could not be.
+    CInkCanvas(int width, int height, CUserPrompt& prompt);
     virtual ~CInkCanvas();
 
-    // pPaperBits: the paper's bytes (kept, unused); hPaper: the paper in display format.
-    void SetPaper(BYTE* pPaperBits, CBitmap* hPaper);
+    // The paper in display format, borrowed: it must outlive the canvas or be replaced first.
+    void SetPaper(CBitmap* hPaper);
     void Clear();
     void Show(CDC* target);
     void ShowRect(CDC* target, int x, int y, int cx, int cy);
@@ -43,9 +45,7 @@ class CInkCanvas {
     int m_nHeight;
     int m_nWidth;
     CBitmap* m_hPaper = nullptr;
-    BYTE* m_pPaperBits = nullptr;
     int m_bModified = 0;
-    CDC* m_pRefDC;
     CDC* m_pInkDC = nullptr;
     std::unique_ptr<COffscreen> m_pInkLayer;
     CDC* m_pViewDC = nullptr;

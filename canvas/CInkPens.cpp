@@ -6,8 +6,34 @@
 #include <cstdlib>
 
 #include "platform/gdi/CBrush.h"
+#include "platform/gdi/CSelectGuard.h"
 
 namespace {
+
+CPen* SelectIntoLayers(CInkCanvas& canvas, CPen* pen) {
+    return canvas.SelectPen(pen);
+}
+CBrush* SelectIntoLayers(CInkCanvas& canvas, CBrush* brush) {
+    return canvas.SelectBrush(brush);
+}
+
+// A pen or brush selected into both layers of the canvas for one operation, and the one it
+// replaced put back when the operation is done: the canvas's counterpart of CSelectGuard.
+template <class Object>
+class LayerSelection {
+  public:
+    LayerSelection(CInkCanvas& canvas, Object* object)
+        : m_canvas(canvas), m_old(SelectIntoLayers(canvas, object)) {}
+    ~LayerSelection() {
+        if (m_old != nullptr) SelectIntoLayers(m_canvas, m_old);
+    }
+    LayerSelection(const LayerSelection&) = delete;
+    LayerSelection& operator=(const LayerSelection&) = delete;
+
+  private:
+    CInkCanvas& m_canvas;
+    Object* m_old;
+};
 
 constexpr std::array<COLORREF, CInkPens::kInkCount> kInkColors = {
     RGB(255, 0, 0),      // red
@@ -121,18 +147,14 @@ void CInkPens::DrawShape(CInkCanvas* canvas, int x, int y, CDC* screen) {
     const int left = x - h;
     const int top = y - h;
     CBrush ink(m_crInk);
-    CPen* oldPen = canvas->SelectPen(m_pThinPen);
-    CBrush* oldBrush = canvas->SelectBrush(&ink);
+    const LayerSelection pen(*canvas, m_pThinPen);
+    const LayerSelection brush(*canvas, &ink);
     canvas->DrawEllipse(left, top, left + w, top + w);
     if (screen != nullptr) {
-        CPen* oldScreenPen = screen->SelectObject(m_pThinPen);
-        CBrush* oldScreenBrush = screen->SelectObject(&ink);
+        const CSelectGuard screenPen(*screen, m_pThinPen);
+        const CSelectGuard screenBrush(*screen, &ink);
         screen->Ellipse(left, top, left + w, top + w);
-        screen->SelectObject(oldScreenBrush);
-        screen->SelectObject(oldScreenPen);
     }
-    canvas->SelectBrush(oldBrush);
-    canvas->SelectPen(oldPen);
 }
 
 void CInkPens::DrawDot(CInkCanvas* canvas, int x, int y, CDC* screen) {
@@ -144,32 +166,34 @@ void CInkPens::DrawEndDot(CInkCanvas* canvas, int x, int y) {
 }
 
 void CInkPens::EraseSquare(CInkCanvas* canvas, int x, int y, bool show, CDC* screen) {
-    CBrush key(kKeyColor);
-    CPen* oldPen = canvas->SelectPen(m_pEraserPen.get());
-    CBrush* oldBrush = canvas->SelectBrush(&key);
-    canvas->DrawRect(x - 5, y - 5, x + 5, y + 5);
-    canvas->SelectBrush(oldBrush);
-    canvas->SelectPen(oldPen);
+    {
+        CBrush key(kKeyColor);
+        const LayerSelection pen(*canvas, m_pEraserPen.get());
+        const LayerSelection brush(*canvas, &key);
+        canvas->DrawRect(x - 5, y - 5, x + 5, y + 5);
+    }
     if (show) canvas->ShowRect(screen, x - 6, y - 6, 11, 11);
 }
 
 void CInkPens::PenSegment(CInkCanvas* canvas, int x0, int y0, int x1, int y1, CDC* screen) {
-    CPen* oldPen = canvas->SelectPen(m_pWidePen);
-    canvas->DrawLine(x0, y0, x1, y1);
-    canvas->SelectPen(oldPen);
-
-    CPen* oldScreenPen = screen->SelectObject(m_pWidePen);
-    screen->MoveTo(x0, y0);
-    screen->LineTo(x1, y1);
-    screen->SelectObject(oldScreenPen);
+    {
+        const LayerSelection pen(*canvas, m_pWidePen);
+        canvas->DrawLine(x0, y0, x1, y1);
+    }
+    {
+        const CSelectGuard screenPen(*screen, m_pWidePen);
+        screen->MoveTo(x0, y0);
+        screen->LineTo(x1, y1);
+    }
 
     if (m_nSize > 1) DrawDot(canvas, x1, y1, screen);
 }
 
 void CInkPens::EraserSegment(CInkCanvas* canvas, int x0, int y0, int x1, int y1, CDC* screen) {
-    CPen* oldPen = canvas->SelectPen(m_pEraserWidePen.get());
-    canvas->DrawLine(x0, y0, x1, y1);
-    canvas->SelectPen(oldPen);
+    {
+        const LayerSelection pen(*canvas, m_pEraserWidePen.get());
+        canvas->DrawLine(x0, y0, x1, y1);
+    }
 
     EraseSquare(canvas, x1, y1, false, screen);
 

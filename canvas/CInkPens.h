@@ -11,7 +11,7 @@
 #include "platform/gdi/CPen.h"
 
 class CInkPens {
-public:
+  public:
     static constexpr int kInkCount = 9;
     static constexpr int kSizeCount = 4;
     // Ink index 1 to 9: red, orange, yellow, blue, teal, lime green, black, grey, white.
@@ -52,7 +52,7 @@ public:
     static void SegmentRect(int x0, int y0, int x1, int y1, int margin, int* left, int* top,
                             int* width, int* height);
 
-private:
+  private:
     void DrawShape(CInkCanvas* canvas, int x, int y, CDC* screen);
 
     COLORREF m_crInk;

@@ -9,7 +9,7 @@
 #include "platform/gdi/CDC.h"
 
 class COffscreen {
-public:
+  public:
     COffscreen();
     virtual ~COffscreen();
 
@@ -26,7 +26,7 @@ public:
 
     CDC* GetDC() { return m_pDC.get(); }
 
-private:
+  private:
     std::unique_ptr<CDC> m_pDC;
     std::unique_ptr<CBitmap> m_pBitmap;
     int m_cx = 0;

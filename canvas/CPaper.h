@@ -12,7 +12,7 @@
 #include "platform/gdi/Dib24.h"
 
 class CPaper {
-public:
+  public:
     // The note colour table, index 1 to 4: yellow, blue, orange, grey.
     static COLORREF NoteColor(int index);
 
@@ -36,7 +36,7 @@ public:
     // The display-format copy, refreshed after every capture and tint.
     CBitmap* GetBitmap() { return &m_hPaper; }
 
-private:
+  private:
     void RefreshBitmap();
 
     std::unique_ptr<Dib24> m_pPaperBits;

@@ -10,8 +10,8 @@
 #include "canvas/CInkCanvas.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
-#include "platform/ui/MessageBox.h"
 #include "store/CPageFile.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ std::int32_t Long(const std::uint8_t* p) {
 }
 
 void ReadInto(std::span<const unsigned char> bytes, int width, int height) {
-    Surface screen(width, height);
-    CDC ref(screen);
-    CInkCanvas canvas(&ref, width, height);
+    RecordingPrompt prompt;
+    CInkCanvas canvas(width, height, prompt);
     Surface& ink = *canvas.GetInkDC()->GetSurface();
     std::fill(ink.data(), ink.data() + std::size_t(width) * height, kBefore);
     BITMAP info;
@@ -54,11 +53,6 @@ void ReadInto(std::span<const unsigned char> bytes, int width, int height) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDOK; });
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const unsigned char> bytes(data, size);

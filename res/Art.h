@@ -15,6 +15,11 @@ Surface ToolBarStrip();
 Surface MainIconLarge();
 Surface MainIconSmall();
 
+// The shell's small icons, 16 x 16, 16 colours, magenta where transparent: the device root "\"
+// and a folder.
+Surface RootSmallIcon();
+Surface FolderSmallIcon();
+
 // Bitmap 188: the About box's 240 x 270 picture. Needs the host's font engine (a running
 // QGuiApplication) for its type; without one the picture comes out without text.
 constexpr int kAboutWidth = 240;

@@ -2,6 +2,7 @@
 #include "res/Bitmaps.h"
 
 #include "res/Art.h"
+#include "res/ToolsResources.h"
 #include "res/resource.h"
 
 std::unique_ptr<Surface> LoadResBitmap(unsigned id) {
@@ -11,7 +12,7 @@ std::unique_ptr<Surface> LoadResBitmap(unsigned id) {
         case IDB_ABOUT:
             return std::make_unique<Surface>(art::AboutPicture());
         default:
-            return nullptr;
+            return LoadToolsBitmap(id);
     }
 }
 

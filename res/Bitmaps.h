@@ -6,8 +6,8 @@
 
 #include "platform/gdi/Surface.h"
 
-// IDB_TOOLBAR (84 x 15, 16 colours, magenta where the bar shows) or IDB_ABOUT (240 x 270); null
-// for any other number.
+// IDB_TOOLBAR (84 x 15, 16 colours, magenta where the bar shows), IDB_ABOUT (240 x 270) or one
+// of the Tools dialog's pictures; null for any other number.
 std::unique_ptr<Surface> LoadResBitmap(unsigned id);
 // Icon IDR_MAINFRAME at size 32 or 16 (16 colours, magenta where transparent); null otherwise.
 std::unique_ptr<Surface> LoadResIcon(unsigned id, int size);

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
+#include "platform/gdi/CSelectGuard.h"
 #include "res/Art.h"
 #include "res/Sketch.h"
 
@@ -91,10 +92,9 @@ void Label(CDC& dc, const std::u16string& text, const CRect& box, int height, bo
     lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     lf.lfFaceName = u"Liberation Sans";
     CFont font(lf);
-    CFont* old = dc.SelectObject(&font);
+    const CSelectGuard selectFont(dc, &font);
     dc.SetTextColor(color);
     dc.DrawText(text, box, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    dc.SelectObject(old);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/ShellIcons.h"
 #include "res/Art.h"
 #include "res/Bitmaps.h"
 #include "res/Strings.h"
+#include "res/ToolsResources.h"
 #include "res/resource.h"
 
 namespace {
@@ -76,6 +78,23 @@ DialogTemplate ReorderDialog() {
     return d;
 }
 
+DialogTemplate BrowseDialog() {
+    DialogTemplate d;
+    d.caption = u"Dialog";
+    d.cx = 162;
+    d.cy = 156;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    d.items = {
+        Control(ControlKind::PushButton, IDOK, u"OK", 7, 135, 50, 14,
+                BS_DEFPUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::PushButton, IDCANCEL, u"Cancel", 61, 135, 50, 14,
+                BS_PUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::Tree, int(IDC_FOLDER_TREE), u"Tree1", 7, 7, 148, 63,
+                TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP),
+    };
+    return d;
+}
+
 // The menu bar's one button shows its pop-up's title, which is string 32773.
 MenuTemplate NoteMenu() {
     MenuPopup popup;
@@ -114,7 +133,9 @@ ToolBarTemplate NoteToolBar() {
 void RegisterResources() {
     RegisterDialogTemplate(IDD_NOTE_DIALOG, NoteDialog());
     RegisterDialogTemplate(IDD_ABOUT, AboutDialog());
+    RegisterToolsResources();
     RegisterDialogTemplate(IDD_REORDER, ReorderDialog());
+    RegisterDialogTemplate(IDD_BROWSE, BrowseDialog());
     RegisterMenu(IDR_MENU, NoteMenu());
     RegisterToolBar(IDR_TOOLBAR, NoteToolBar());
     RegisterBitmap(IDB_TOOLBAR, *LoadResBitmap(IDB_TOOLBAR));
@@ -122,4 +143,5 @@ void RegisterResources() {
     RegisterIcon(IDR_MAINFRAME,
                  IconResource{{*LoadResIcon(IDR_MAINFRAME, 32), *LoadResIcon(IDR_MAINFRAME, 16)}});
     SetDesktopPicture(*LoadDesktopPicture());
+    SetShellSmallIcons(art::RootSmallIcon(), art::FolderSmallIcon());
 }

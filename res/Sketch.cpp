@@ -6,6 +6,7 @@
 
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/CSelectGuard.h"
 
 Sketch::Sketch(int width, int height, COLORREF background)
     : m_width(width), m_height(height), m_big(width * kScale, height * kScale), m_dc(m_big) {
@@ -19,9 +20,8 @@ int Sketch::Big(double v) {
 void Sketch::Fill(int l, int t, int r, int b, COLORREF color) {
     if (r <= l || b <= t) return;
     CBrush brush(color);
-    CBrush* old = m_dc.SelectObject(&brush);
+    const CSelectGuard selectBrush(m_dc, &brush);
     m_dc.PatBlt(l, t, r - l, b - t, PATCOPY);
-    m_dc.SelectObject(old);
 }
 
 void Sketch::Rect(double l, double t, double r, double b, COLORREF color) {
@@ -30,11 +30,9 @@ void Sketch::Rect(double l, double t, double r, double b, COLORREF color) {
 
 void Sketch::Ellipse(double l, double t, double r, double b, COLORREF color) {
     CBrush brush(color);
-    CBrush* oldBrush = m_dc.SelectObject(&brush);
-    CPen* oldPen = m_dc.SelectObject(CPen::NullPen());
+    const CSelectGuard selectBrush(m_dc, &brush);
+    const CSelectGuard selectPen(m_dc, CPen::NullPen());
     m_dc.Ellipse(Big(l), Big(t), Big(r), Big(b));
-    m_dc.SelectObject(oldPen);
-    m_dc.SelectObject(oldBrush);
 }
 
 void Sketch::RoundRect(double l, double t, double r, double b, double radius, COLORREF color) {
@@ -70,10 +68,9 @@ void Sketch::Triangle(Point a, Point b, Point c, COLORREF color) {
 
 void Sketch::Line(Point from, Point to, double width, COLORREF color) {
     CPen pen(PS_SOLID, std::max(1, Big(width)), color);
-    CPen* old = m_dc.SelectObject(&pen);
+    const CSelectGuard selectPen(m_dc, &pen);
     m_dc.MoveTo(Big(from.x), Big(from.y));
     m_dc.LineTo(Big(to.x), Big(to.y));
-    m_dc.SelectObject(old);
 }
 
 void Sketch::Polyline(std::span<const Point> points, double width, COLORREF color) {
@@ -91,7 +88,7 @@ LOGFONT Sketch::FontOf(const Type& type) {
 void Sketch::Text(const std::u16string& text, double x, double y, const Type& type,
                   COLORREF color) {
     CFont font(FontOf(type));
-    CFont* oldFont = m_dc.SelectObject(&font);
+    const CSelectGuard selectFont(m_dc, &font);
     const COLORREF oldColor = m_dc.SetTextColor(color);
     const int oldMode = m_dc.SetBkMode(TRANSPARENT);
     const CSize extent = m_dc.GetTextExtent(text);
@@ -99,14 +96,12 @@ void Sketch::Text(const std::u16string& text, double x, double y, const Type& ty
     m_dc.DrawText(text, box, DT_CENTER | DT_TOP | DT_NOCLIP);
     m_dc.SetBkMode(oldMode);
     m_dc.SetTextColor(oldColor);
-    m_dc.SelectObject(oldFont);
 }
 
 double Sketch::TextWidth(const std::u16string& text, const Type& type) {
     CFont font(FontOf(type));
-    CFont* old = m_dc.SelectObject(&font);
+    const CSelectGuard selectFont(m_dc, &font);
     const CSize extent = m_dc.GetTextExtent(text);
-    m_dc.SelectObject(old);
     return double(extent.cx) / kScale;
 }
 

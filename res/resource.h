@@ -16,6 +16,29 @@ constexpr unsigned IDR_TOOLBAR = 130;
 constexpr unsigned IDB_TOOLBAR = 130;
 constexpr unsigned IDB_ABOUT = 188;
 
+// The Tools dialog's pictures: size rows, frames, ink jars, note swatches
+constexpr unsigned IDB_SIZE_1 = 145;
+constexpr unsigned IDB_SIZE_2 = 146;
+constexpr unsigned IDB_SIZE_3 = 147;
+constexpr unsigned IDB_SIZE_5 = 148;
+constexpr unsigned IDB_FRAME_SIZE = 153;
+constexpr unsigned IDB_FRAME_INK = 155;
+constexpr unsigned IDB_FRAME_NOTE = 156;
+constexpr unsigned IDB_JAR_RED = 157;
+constexpr unsigned IDB_JAR_ORANGE = 158;
+constexpr unsigned IDB_JAR_YELLOW = 159;
+constexpr unsigned IDB_JAR_BLUE = 160;
+constexpr unsigned IDB_JAR_BLACK = 161;
+constexpr unsigned IDB_JAR_WHITE = 162;
+constexpr unsigned IDB_FRAME_SUMMARY = 163;
+constexpr unsigned IDB_JAR_TEAL = 164;
+constexpr unsigned IDB_JAR_LIME = 165;
+constexpr unsigned IDB_JAR_GREY = 166;
+constexpr unsigned IDB_NOTE_YELLOW = 175;
+constexpr unsigned IDB_NOTE_BLUE = 176;
+constexpr unsigned IDB_NOTE_ORANGE = 177;
+constexpr unsigned IDB_NOTE_GREY = 178;
+
 // Strings
 constexpr unsigned IDS_MENU_BUTTON = 32773;  // "@"
 constexpr unsigned IDS_REGISTRY_KEY = 32774;
@@ -44,4 +67,5 @@ constexpr unsigned ID_REVERT_NOTE = 32817;
 // Controls
 constexpr unsigned IDC_TOOL_COMBO = 1001;
 constexpr unsigned IDC_REORDER_PAGE = 1012;
+constexpr unsigned IDC_FOLDER_TREE = 1017;
 constexpr unsigned ID_TOOLBAR_STANDARD = 0xE800;

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, checks peak memory in a build without the sanitizers, runs each fuzz target for a
-# bounded time over its committed corpus, then builds every test with warnings as errors and the
-# sanitizers and runs them all.
+# bounded time over its committed corpus, builds the whole tree with clang and warnings as errors,
+# then builds every test with g++, warnings as errors and the sanitizers and runs them all. The
+# test presets carry the tests' environment (offscreen Qt, the leak checker's suppressions), so
+# `ctest --preset ci` run by hand sees what this script sees.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 # Peak memory over many page turns, in a build whose allocator the sanitizers do not change.
 cmake --preset memory >/dev/null
 cmake --build --preset memory --parallel "$jobs" --target skrivo_app_tests canvas_tests
-QT_QPA_PLATFORM=offscreen ctest --preset memory
+ctest --preset memory
 
 # The parsers of outside input, fed random bytes.
 cmake --preset fuzz >/dev/null
@@ -27,7 +28,12 @@ for target in build/fuzz/fuzz/fuzz_*; do
     rm -rf "$work" "$work.log"
 done
 
+# Everything, tests and benchmarks included, must compile cleanly with clang too; the suite
+# itself runs once, below.
+cmake --preset clang >/dev/null
+cmake --build --preset clang --parallel "$jobs"
+
 # Every test, with warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --preset ci --parallel "$jobs"
+ctest --preset ci --parallel "$jobs"

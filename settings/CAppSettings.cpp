@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/base/Utf.h"
 #include "platform/files/DevicePath.h"
-#include "platform/files/HostText.h"
 #include "platform/registry/CRegKey.h"
 #include "res/Strings.h"
 #include "res/resource.h"
@@ -160,5 +160,5 @@ std::u16string CAppSettings::GetModulePath() const {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
-    return HostText::FromUtf8(program.native()).value_or(std::u16string());
+    return Utf::FromUtf8(program.native()).value_or(std::u16string());
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "settings/StoredCodes.h"
+
 class CAppSettings {
 public:
     CAppSettings();
@@ -29,13 +31,13 @@ public:
     std::u16string GetNoteFolderName() const;
     std::u16string GetModulePath() const;
 
-    const int m_nPen = 2;
-    const int m_nEraser = 3;
-    const int m_nHand = 1;
-    const int m_nTopLeft = 1;
-    const int m_nTopRight = 2;
-    const int m_nBottomLeft = 3;
-    const int m_nBottomRight = 4;
+    const int m_nPen = int(Tool::Pen);
+    const int m_nEraser = int(Tool::Eraser);
+    const int m_nHand = int(Tool::Hand);
+    const int m_nTopLeft = int(Corner::TopLeft);
+    const int m_nTopRight = int(Corner::TopRight);
+    const int m_nBottomLeft = int(Corner::BottomLeft);
+    const int m_nBottomRight = int(Corner::BottomRight);
     const std::u16string m_strSizeName = u"size";
     const std::u16string m_strInkName = u"ink";
     const std::u16string m_strNoteName = u"note";

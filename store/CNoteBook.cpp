@@ -14,18 +14,22 @@
 // puts the parked file into the first gap (else after the last page) and takes the count from the
 // page files present, so every page is found. A parked file met later in a session (an undo or a
 // removal that failed) becomes a page of its own at the end before the next move or delete.
+//
+// The count is always backed by files: it runs over the page files from 0 on, past a single
+// missing page only where the index counts it (a page never saved). A file beyond that is none of
+// the book's and is never written over: once the book grows up to it, it becomes a page.
 #include "store/CNoteBook.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
 #include "platform/files/CFile.h"
 #include "platform/files/CSafeFile.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "store/CPageFile.h"
@@ -36,6 +40,9 @@ namespace {
 constexpr const char16_t* kIndexName = u"\\note.info";
 constexpr const char16_t* kTempName = u"\\notetemp.dat";
 constexpr const char16_t* kOpenFailure = u"Open note failure";
+constexpr const char16_t* kNotSaved = u"The changes to this note could not be saved.";
+constexpr const char16_t* kBookFull =
+    u"This note book holds as many notes as it can: no new note can be added.";
 constexpr const char16_t* kReplaceQuestion =
     u"This note could not be read when it was opened, and its file was kept as it was. "
     u"Replace that file with the note as it is now?";
@@ -97,23 +104,28 @@ class FileSource : public CPageFile::Source {
 
 }  // namespace
 
-CNoteBook::CNoteBook(CDC* pRefDC, int width, int height)
-    : m_nHeight(height), m_nWidth(width), m_pRefDC(pRefDC) {}
+CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount)
+    : m_prompt(prompt),
+      m_nHeight(height),
+      m_nWidth(width),
+      m_nMaxCount(maxCount),
+      m_pCanvas(std::make_unique<CInkCanvas>(width, height, prompt)) {}
 
 CNoteBook::~CNoteBook() {
-    if (m_pCanvas && m_pCanvas->IsModified()) {
-        // Nobody is left to catch the file error: tell it here and let the tear-down finish.
+    if (m_pCanvas->IsModified()) {
+        // Nobody is left to catch the failure: tell it here and let the tear-down finish.
         try {
             SavePage();
         } catch (const CFileException& error) {
-            AfxMessageBox(error.ErrorMessage(), MB_OK | MB_ICONERROR);
+            m_prompt.MessageBox(error.ErrorMessage(), {}, MB_OK | MB_ICONERROR);
+        } catch (...) {
+            m_prompt.MessageBox(kNotSaved, {}, MB_OK | MB_ICONERROR);
         }
     }
 }
 
-void CNoteBook::SetPaper(BYTE* pPaperBits, CBitmap* hPaper) {
-    m_pPaperBits = pPaperBits;
-    m_hPaper = hPaper;
+void CNoteBook::SetPaper(CBitmap* hPaper) {
+    m_pCanvas->SetPaper(hPaper);
 }
 
 void CNoteBook::SetFolder(const std::u16string& folder) {
@@ -136,14 +148,15 @@ std::u16string CNoteBook::PageFileName(int n) const {
     return m_strFolder + PageName(n);
 }
 
-CInkCanvas* CNoteBook::NewPage(CDC* pDC) {
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
-    if (m_pCanvas) {
-        m_pCanvas->Clear();
-    } else {
-        m_pCanvas = std::make_unique<CInkCanvas>(pDC, m_nWidth, m_nHeight);
-        m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
+CInkCanvas* CNoteBook::NewPage() {
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    // The blank page made at set-up comes before the stored pages are counted.
+    if (m_nCount > 0) TakeInFilesAfterTheLastPage();
+    if (m_nCount >= m_nMaxCount) {
+        m_prompt.MessageBox(kBookFull, {}, MB_OK | MB_ICONEXCLAMATION);
+        return m_pCanvas.get();
     }
+    m_pCanvas->Clear();
     m_bKeepFile = false;
     m_pCanvas->SetNew(true);
     m_nCurrent = m_nCount;
@@ -154,7 +167,7 @@ CInkCanvas* CNoteBook::NewPage(CDC* pDC) {
 
 CInkCanvas* CNoteBook::GoToPage(int n) {
     if (n < 0 || n >= m_nCount) return nullptr;
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
     m_nCurrent = n;
     LoadPage(n);
     return m_pCanvas.get();
@@ -169,19 +182,21 @@ CInkCanvas* CNoteBook::LastPage() {
 }
 
 bool CNoteBook::SavePage() {
-    if (m_bKeepFile && AfxMessageBox(kReplaceQuestion, MB_YESNO | MB_ICONQUESTION) == IDNO) {
+    if (m_bKeepFile &&
+        m_prompt.MessageBox(kReplaceQuestion, {}, MB_YESNO | MB_ICONQUESTION) == IDNO) {
         return false;
     }
     WritePage(m_nCurrent);
-    if (m_pCanvas) m_pCanvas->SetModified(false);
+    m_pCanvas->SetModified(false);
     m_bKeepFile = false;
     WriteIndex();
     return true;
 }
 
 void CNoteBook::WritePage(int n) {
-    if (n < 0 || n >= m_nCount || !m_pCanvas) return;
-    CWaitCursor wait;
+    if (n < 0 || n >= m_nCount)
+        throw CFileException(CFileException::badPath, PageFileName(n), 0, CFileException::opCreate);
+    const CUserPrompt::WaitCursor wait(m_prompt);
     CSafeFile file(PageFileName(n));
     CPageFile::WriteHeader(file, m_nHeight, m_nWidth);
     BITMAP info;
@@ -191,7 +206,7 @@ void CNoteBook::WritePage(int n) {
 }
 
 void CNoteBook::LoadPage(int n) {
-    if (n < 0 || n >= m_nCount || !m_pCanvas) return;
+    if (n < 0 || n >= m_nCount) return;
     CPageFile::Result result = CPageFile::Result::damaged;
     std::u16string failure = kOpenFailure;
     {
@@ -199,7 +214,7 @@ void CNoteBook::LoadPage(int n) {
         CFileStatus status;
         if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary) ||
             !CFile::GetStatus(PageFileName(n), status)) {
-            AfxMessageBox(kOpenFailure);
+            m_prompt.MessageBox(kOpenFailure);
             m_bKeepFile = false;
             return;
         }
@@ -212,7 +227,6 @@ void CNoteBook::LoadPage(int n) {
             failure = error.ErrorMessage();
         }
     }
-    m_pCanvas->SetPaper(m_pPaperBits, m_hPaper);
     m_pCanvas->SetNew(false);
 
     // A file that cannot be shown is shown as a blank page, never with the ink of the page
@@ -223,13 +237,13 @@ void CNoteBook::LoadPage(int n) {
         case CPageFile::Result::loaded:
             break;
         case CPageFile::Result::cropped:
-            AfxMessageBox(LoadResString(IDS_CROPPED));
+            m_prompt.MessageBox(LoadResString(IDS_CROPPED));
             break;
         case CPageFile::Result::newer:
-            AfxMessageBox(LoadResString(IDS_NOT_SUPPORTED));
+            m_prompt.MessageBox(LoadResString(IDS_NOT_SUPPORTED));
             break;
         case CPageFile::Result::damaged:
-            AfxMessageBox(failure);
+            m_prompt.MessageBox(failure);
             break;
     }
 }
@@ -265,12 +279,18 @@ std::vector<int> CNoteBook::StoredPages() const {
 }
 
 bool CNoteBook::LoadIndex() {
-    // Only whether there is one counts: the index lags a crash between a page's save and its own,
-    // and a damaged one (a count below 1, or past the last file) must neither hide nor invent
-    // pages. The page files present give the count.
+    // The index lags a crash between a page's save and its own, and a damaged one (a count below
+    // 1, or past the last file) must neither hide nor invent pages: the page files present give
+    // the count, and the index only vouches for a page that has no file.
     CFile index;
     const bool hasIndex = index.Open(FolderFile(kIndexName), CFile::modeRead | CFile::typeBinary);
+    unsigned char bytes[4] = {};
+    const bool whole = hasIndex && index.Read(bytes, sizeof bytes) == sizeof bytes;
     index.Close();
+    const auto indexCount = static_cast<std::int32_t>(
+        whole ? std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+                    std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24
+              : 0u);
 
     std::vector<int> pages = StoredPages();
     if (Exists(FolderFile(kTempName))) {
@@ -279,12 +299,21 @@ bool CNoteBook::LoadIndex() {
         CFile::Rename(FolderFile(kTempName), PageFileName(gap));
         pages.insert(pages.begin() + gap, gap);
     }
-    m_nCount = std::max(m_nCurrent + 1, pages.empty() ? 0 : pages.back() + 1);
+    int count = 0;
+    for (const int page : pages) {
+        if (page != count && !(page - 1 == count && page < indexCount)) break;
+        count = page + 1;
+    }
+    m_nCount = std::max(m_nCurrent + 1, count);
     return hasIndex || !pages.empty();
 }
 
 void CNoteBook::RecoverMoveFile() {
     if (!Exists(FolderFile(kTempName))) return;
+    TakeInFilesAfterTheLastPage();
+    // A full book has no place for it: it stays parked, and the move or delete that would park
+    // another page there fails with the file error.
+    if (m_nCount >= m_nMaxCount) return;
     // In a session a gap may be the current page, shown but not yet saved: the parked page goes
     // after the last one instead.
     CFile::Rename(FolderFile(kTempName), PageFileName(m_nCount));
@@ -292,12 +321,16 @@ void CNoteBook::RecoverMoveFile() {
     WriteIndex();
 }
 
+void CNoteBook::TakeInFilesAfterTheLastPage() {
+    while (m_nCount < m_nMaxCount && Exists(PageFileName(m_nCount))) ++m_nCount;
+}
+
 void CNoteBook::DeletePage() {
     if (m_nCount <= 1) {
-        if (m_pCanvas) m_pCanvas->Clear();
+        m_pCanvas->Clear();
         return;
     }
-    CWaitCursor wait;
+    const CUserPrompt::WaitCursor wait(m_prompt);
     RecoverMoveFile();
 
     const std::u16string temp = FolderFile(kTempName);
@@ -323,7 +356,7 @@ void CNoteBook::DeletePage() {
         m_nCurrent = m_nCount - 1;
         LoadPage(m_nCurrent);
     }
-    if (m_pCanvas) m_pCanvas->SetModified(false);
+    m_pCanvas->SetModified(false);
     if (!parked) return;
     try {
         CFile::Remove(temp);
@@ -337,7 +370,7 @@ void CNoteBook::DeletePage() {
 }
 
 CInkCanvas* CNoteBook::MovePage(int target) {
-    if (m_pCanvas && m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
+    if (m_pCanvas->IsModified() && !SavePage()) return m_pCanvas.get();
     if (m_nCount <= 1 || target == m_nCurrent || target < 0 || target > m_nCount - 1) {
         return m_pCanvas.get();
     }
@@ -364,7 +397,7 @@ CInkCanvas* CNoteBook::MovePage(int target) {
 }
 
 CInkCanvas* CNoteBook::RevertPage() {
-    if (m_pCanvas && m_pCanvas->IsModified() && !m_pCanvas->IsNew()) {
+    if (m_pCanvas->IsModified() && !m_pCanvas->IsNew()) {
         m_pCanvas->SetModified(false);
         LoadPage(m_nCurrent);
     }

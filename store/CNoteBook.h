@@ -1,25 +1,36 @@
 // The note book: the ordered pages of the save folder, one page file each, and the index file
-// with the page count. Owns the one canvas that shows the current page, saves a page when it is
-// left with changes, and renumbers the files when a page is deleted or moved.
+// with the page count. Owns the one canvas that shows the current page (made with the book, so
+// there always is one), saves a page when it is left with changes, and renumbers the files when
+// a page is deleted or moved. It tells the user through the prompt it was given.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "canvas/CInkCanvas.h"
-#include "platform/gdi/CDC.h"
+#include "canvas/CUserPrompt.h"
+#include "platform/gdi/CBitmap.h"
 
 class CNoteBook {
   public:
-    CNoteBook(CDC* pRefDC, int width, int height);
+    // The most pages a book holds: every page number (index + 1) and the count stay an int, as
+    // the index file and "recentpg" store them.
+    static constexpr int kMaxCount = INT_MAX;
+
+    // The prompt is borrowed and must outlive the book. maxCount below kMaxCount lets a test
+    // reach the limit.
+    CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount = kMaxCount);
     virtual ~CNoteBook();  // saves the current page when it is marked modified
 
-    void SetPaper(BYTE* pPaperBits, CBitmap* hPaper);
+    // The paper the canvas shows the ink over; borrowed, as the canvas borrows it.
+    void SetPaper(CBitmap* hPaper);
     void SetFolder(const std::u16string& folder);
     const std::u16string& GetFolder() const { return m_strFolder; }
 
-    CInkCanvas* NewPage(CDC* pDC);
+    // Refused with a message, after the page left is saved, when the book is full.
+    CInkCanvas* NewPage();
     CInkCanvas* GoToPage(int n);  // null when n is out of range
     CInkCanvas* FirstPage();
     CInkCanvas* LastPage();
@@ -30,18 +41,21 @@ class CNoteBook {
     // opened and the user chose to keep that file; the page then stays marked modified and the
     // operation that asked for the save goes no further.
     bool SavePage();
+    // Raises the file error for a page outside the book rather than dropping it.
     void WritePage(int n);
     void LoadPage(int n);
     void WriteIndex();
     // Puts right what an interrupted save, delete or move left, takes the page count from the
     // page files present, and returns whether the folder holds a stored note book (an index file
-    // or any page file). When it does not, there is no stored page 1 to open.
+    // or any page file). When it does not, there is no stored page 1 to open. A page file far
+    // past the last page is no page of the book and is left alone.
     bool LoadIndex();
     void DeletePage();
     CInkCanvas* MovePage(int target);
     CInkCanvas* RevertPage();
 
     CInkCanvas* GetCanvas() { return m_pCanvas.get(); }
+    const CInkCanvas* GetCanvas() const { return m_pCanvas.get(); }
     // "\notefile%d.dat" appended to the folder.
     std::u16string PageFileName(int n) const;
 
@@ -50,16 +64,16 @@ class CNoteBook {
     void WriteCount(int count);
     std::vector<int> StoredPages() const;
     void RecoverMoveFile();
+    void TakeInFilesAfterTheLastPage();
     void ShowBlank();
 
+    CUserPrompt& m_prompt;
     std::u16string m_strFolder;
     int m_nHeight;
     int m_nWidth;
-    CBitmap* m_hPaper = nullptr;
-    BYTE* m_pPaperBits = nullptr;
     int m_nCurrent = 0;
-    CDC* m_pRefDC;
     int m_nCount = 0;
+    int m_nMaxCount;
     std::unique_ptr<CInkCanvas> m_pCanvas;
     // The current page's file was refused or could not be read, and the canvas shows it blank:
     // the file is kept until the user agrees to replace it.

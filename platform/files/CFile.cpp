@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/base/HostIo.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FaultPoints.h"
 
@@ -21,20 +22,6 @@ namespace {
 
 [[noreturn]] void FailNotOpen(CFileException::Operation operation, const std::u16string& path) {
     throw CFileException(CFileException::invalidFile, path, 0, operation);
-}
-
-// Writes every byte, across short writes and interrupts; errno is set on false.
-bool WriteAll(int fd, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t n = ::write(fd, bytes, count);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes += n;
-        count -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // A rename that never replaces: renameat2 where the file system has it, else link and unlink,
@@ -111,7 +98,7 @@ unsigned CFile::Read(void* buffer, unsigned count) {
 void CFile::Write(const void* buffer, unsigned count) {
     if (!IsOpen()) FailNotOpen(CFileException::opWrite, m_path);
     const std::size_t allowed = FaultPoints::WritableBytes(count);
-    if (!WriteAll(m_fd, static_cast<const char*>(buffer), allowed)) {
+    if (!HostIo::WriteAll(m_fd, buffer, allowed)) {
         Fail(CFileException::opWrite, m_path, errno);
     }
     if (allowed < count) Fail(CFileException::opWrite, m_path, ENOSPC);

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "platform/files/HostText.h"
+#include "platform/base/Utf.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ CFileException::CFileException(Cause cause, std::u16string devicePath, int osErr
       m_lOsError(osError),
       m_operation(operation),
       m_strNewName(std::move(newPath)) {
-    m_what = HostText::ToUtf8Lossy(ErrorMessage());
+    m_what = Utf::ToUtf8Lossy(ErrorMessage());
 }
 
 CFileException::Cause CFileException::CauseFromErrno(int err) {

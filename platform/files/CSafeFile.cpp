@@ -1,12 +1,12 @@
 // Whole-or-nothing file writes: a new file beside the target, flushed and renamed over it.
 #include "platform/files/CSafeFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/base/HostIo.h"
 #include "platform/files/DevicePath.h"
 #include "platform/files/FaultPoints.h"
 
@@ -15,15 +15,6 @@ namespace {
 // The person saved the target, not the new file beside it: errors name the target.
 CFileException ForTarget(const CFileException& error, const std::u16string& target) {
     return CFileException(error.m_cause, target, error.m_lOsError, error.m_operation);
-}
-
-// The rename is in the folder's entries; only a flush of the folder makes it last.
-int SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int err = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return err;
 }
 
 }  // namespace
@@ -74,7 +65,8 @@ void CSafeFile::Commit() {
                              CFileException::opWrite);
     }
     m_committed = true;
-    if (const int err = SyncFolder(to->parent_path()); err != 0) {
+    // The rename is in the folder's entries; only a flush of the folder makes it last.
+    if (const int err = HostIo::SyncFolder(to->parent_path()); err != 0) {
         throw CFileException(CFileException::CauseFromErrno(err), m_target, err,
                              CFileException::opFlush);
     }

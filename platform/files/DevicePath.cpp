@@ -2,15 +2,14 @@
 #include "platform/files/DevicePath.h"
 
 #include <limits.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "platform/base/HostFolders.h"
+#include "platform/base/Utf.h"
 #include "platform/files/CFileException.h"
-#include "platform/files/HostText.h"
 
 namespace fs = std::filesystem;
 
@@ -21,23 +20,11 @@ std::optional<fs::path>& RootSetting() {
     return root;
 }
 
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
-        return user->pw_dir;
-    }
-    return "/";
-}
-
 fs::path RootFromEnvironment() {
     if (const char* root = std::getenv("SKRIVO_ROOT"); root != nullptr && *root != '\0') {
         return fs::absolute(root);
     }
-    // A relative XDG_DATA_HOME is to be ignored, as the base-directory convention says.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
-        return fs::path(data) / "skrivo";
-    }
-    return HomeFolder() / ".local" / "share" / "skrivo";
+    return HostFolders::Base("XDG_DATA_HOME", ".local/share") / "skrivo";
 }
 
 bool IsInside(const fs::path& root, const fs::path& path) {
@@ -61,7 +48,7 @@ std::optional<std::vector<std::string>> HostNames(std::u16string_view devicePath
             name.find_first_of(std::u16string_view(u"/\0", 2)) != std::u16string_view::npos) {
             return std::nullopt;
         }
-        std::optional<std::string> host = HostText::ToUtf8(name);
+        std::optional<std::string> host = Utf::ToUtf8(name);
         if (!host || host->size() > NAME_MAX) return std::nullopt;
         names.push_back(std::move(*host));
     }

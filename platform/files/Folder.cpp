@@ -7,8 +7,31 @@
 
 #include <memory>
 
+#include "platform/base/Utf.h"
 #include "platform/files/DevicePath.h"
-#include "platform/files/HostText.h"
+
+namespace {
+
+// What an entry is, or nothing for a link that leads out of the root (or nowhere): such an entry
+// names nothing on the device, so it is not listed. The kind the folder records is taken as it
+// stands, so that a large folder is listed without a status call per entry.
+std::optional<bool> IsDirectoryOnDevice(int folder, const dirent& entry,
+                                        const std::u16string& devicePath) {
+    unsigned char type = entry.d_type;
+    if (type == DT_UNKNOWN) {
+        struct stat status {};
+        if (::fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+        type = S_ISLNK(status.st_mode) ? DT_LNK : S_ISDIR(status.st_mode) ? DT_DIR : DT_REG;
+    }
+    if (type != DT_LNK) return type == DT_DIR;
+    const auto target = DevicePath::ToHost(devicePath);
+    if (!target) return std::nullopt;
+    struct stat status {};
+    if (::stat(target->c_str(), &status) != 0) return std::nullopt;
+    return S_ISDIR(status.st_mode);
+}
+
+}  // namespace
 
 namespace Folder {
 
@@ -34,12 +57,12 @@ std::vector<FolderEntry> Enumerate(const std::u16string& devicePath) {
         if (name == "." || name == "..") continue;
         // A host name that no device path can name (not UTF-8, or holding the device's
         // separator) is left out rather than shown as something that cannot be opened.
-        std::optional<std::u16string> deviceName = HostText::FromUtf8(name);
+        std::optional<std::u16string> deviceName = Utf::FromUtf8(name);
         if (!deviceName || deviceName->find(u'\\') != std::u16string::npos) continue;
-        struct stat status {};
-        const bool isDirectory = ::fstatat(::dirfd(folder.get()), entry->d_name, &status, 0) == 0 &&
-                                 S_ISDIR(status.st_mode);
-        entries.push_back({std::move(*deviceName), isDirectory, name.front() == '.'});
+        const std::optional<bool> isDirectory =
+            IsDirectoryOnDevice(::dirfd(folder.get()), *entry, devicePath + u"\\" + *deviceName);
+        if (!isDirectory) continue;
+        entries.push_back({std::move(*deviceName), *isDirectory, name.front() == '.'});
     }
     return entries;
 }

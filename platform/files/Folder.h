@@ -16,7 +16,8 @@ namespace Folder {
 // path is refused. Never throws.
 bool Create(const std::u16string& devicePath);
 bool Exists(const std::u16string& devicePath);
-// Every entry of the folder but "." and "..", in the host's order; empty when it cannot be read.
+// Every entry of the folder but "." and "..", in the host's order; empty when it cannot be read. A
+// link counts as what it leads to, and one that leads out of the root or nowhere is left out.
 std::vector<FolderEntry> Enumerate(const std::u16string& devicePath);
 
 }  // namespace Folder

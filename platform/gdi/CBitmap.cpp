@@ -3,8 +3,13 @@
 
 #include <new>
 
+#include "platform/gdi/BitmapFaults.h"
+
 bool CBitmap::CreateCompatibleBitmap(CDC* /*ref*/, int cx, int cy) {
-    if (cx < 1 || cy < 1) return false;
+    if (cx < 1 || cy < 1 || BitmapFaults::TakeFailure()) {
+        m_surface.reset();
+        return false;
+    }
     try {
         m_surface = std::make_unique<Surface>(cx, cy);
     } catch (const std::bad_alloc&) {

@@ -1,9 +1,11 @@
-// The elliptic region's rows from the integer midpoint walk. Only the rows a caller asks for are
+// The elliptic region's rows from the ellipse's midpoint walk. Only the rows a caller asks for are
 // kept, so a box far larger than the surface costs its walk and no memory.
 #include "platform/gdi/EllipseRows.h"
 
 #include <algorithm>
 #include <array>
+
+#include "platform/gdi/EllipseWalk.h"
 
 namespace raster {
 
@@ -27,32 +29,15 @@ EllipseRows::EllipseRows(i64 w, i64 h, i64 rowLo, i64 rowHi) : m_width(w), m_hei
     m_lo = lo;
     m_insets.assign(std::size_t(hi - lo), w);
 
-    const i128 a = w - 1;
-    const i128 b = h - 1;
-    const i128 bigA = 8 * a * a;
-    const i128 bigB = 8 * b * b;
-    i128 dx = 4 * b * b * (1 - a);
-    i128 dy = 4 * a * a * (1 + b % 2);
-    i128 err = dx + dy + a * a * (b % 2);
-    i64 x = 0;
-    i64 y = mid;
+    // Each row keeps the inset at which the walk reaches it; rows it never reaches are empty.
+    EllipseWalk walk(w, h);
     auto record = [&] {
-        if (y >= lo && y < hi) m_insets[std::size_t(y - lo)] = x;
+        if (walk.row() >= lo && walk.row() < hi)
+            m_insets[std::size_t(walk.row() - lo)] = walk.inset();
     };
     record();
-    while (x <= w / 2 && y < hi) {
-        const i128 e2 = 2 * err;
-        if (e2 >= dx) {
-            ++x;
-            dx += bigB;
-            err += dx;
-        }
-        if (e2 <= dy) {
-            ++y;
-            dy += bigA;
-            err += dy;
-            record();
-        }
+    while (walk.inQuadrant() && walk.row() < hi) {
+        if (walk.step()) record();
     }
 }
 

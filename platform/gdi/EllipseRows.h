@@ -1,5 +1,5 @@
-// The rows of an elliptic region, from the integer midpoint walk that the outline shares; those of
-// small circles are worked out once.
+// The rows of an elliptic region, from the midpoint walk that the outline shares (EllipseWalk);
+// those of small circles are worked out once.
 #pragma once
 
 #include "platform/gdi/Arith.h"

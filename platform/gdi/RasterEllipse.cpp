@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/gdi/EllipseRows.h"
+#include "platform/gdi/EllipseWalk.h"
 #include "platform/gdi/Raster.h"
 
 namespace raster {
@@ -16,32 +17,11 @@ namespace {
 
 // Visits the first-quadrant points of the w x h outline as offsets (px, py) from the box's
 // bottom-left corner, upwards, from the right middle to the top; each is adjacent to the last.
-// The walk and its error terms are those of the fill, so outline and fill agree.
+// They are the points of the walk that gives the region its rows, so outline and fill agree.
 template <typename Visit>
 void EllipseQuadrant(i64 w, i64 h, Visit&& visit) {
-    const i128 a = w - 1;
-    const i128 b = h - 1;
-    const i128 bigA = 8 * a * a;
-    const i128 bigB = 8 * b * b;
-    i128 dx = 4 * b * b * (1 - a);
-    i128 dy = 4 * a * a * (1 + b % 2);
-    i128 err = dx + dy + a * a * (b % 2);
-    i64 px = w - 1;
-    i64 py = h / 2;
-    while (px >= w / 2) {
-        visit(px, py);
-        const i128 e2 = 2 * err;
-        if (e2 >= dx) {
-            --px;
-            dx += bigB;
-            err += dx;
-        }
-        if (e2 <= dy) {
-            ++py;
-            dy += bigA;
-            err += dy;
-        }
-    }
+    for (EllipseWalk walk(w, h); walk.inQuadrant(); walk.step())
+        visit(w - 1 - walk.inset(), walk.row());
 }
 
 struct Point {

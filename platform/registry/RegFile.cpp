@@ -7,7 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string>
 
+#include "platform/base/HostIo.h"
 #include "platform/registry/RegParser.h"
 
 namespace fs = std::filesystem;
@@ -21,24 +24,17 @@ bool MakeFolders(const fs::path& folder) {
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
+// A second name for the file, never one in use, so that the rename over it leaves the old
+// content there: the name, an empty path when there is no file to keep, or nothing.
+std::optional<fs::path> KeepBeside(const fs::path& file) {
+    for (int n = 1; n <= 1000; ++n) {
+        fs::path kept = file;
+        kept += n == 1 ? ".old" : ".old" + std::to_string(n);
+        if (::link(file.c_str(), kept.c_str()) == 0) return kept;
+        if (errno == ENOENT) return fs::path();
+        if (errno != EEXIST) break;
     }
-    return true;
-}
-
-bool SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ std::optional<RegTree> Read(const fs::path& file) {
     return parser.Finish();
 }
 
-bool Write(const fs::path& file, std::string_view text) {
+bool Write(const fs::path& file, std::string_view text, bool keepOld) {
     const fs::path folder = file.parent_path();
     if (!MakeFolders(folder)) return false;
     fs::path temp = file;
@@ -76,12 +72,15 @@ bool Write(const fs::path& file, std::string_view text) {
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     // A new file left by a crash keeps its old mode through O_TRUNC.
-    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) {
+    const bool written = ::fchmod(fd, 0600) == 0 && HostIo::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    std::optional<fs::path> kept;
+    if (::close(fd) != 0 || !written || (keepOld && !(kept = KeepBeside(file))) ||
+        std::rename(temp.c_str(), file.c_str()) != 0) {
+        if (kept && !kept->empty()) ::unlink(kept->c_str());
         ::unlink(temp.c_str());
         return false;
     }
-    return SyncFolder(folder.empty() ? fs::path(".") : folder);
+    return HostIo::SyncFolder(folder.empty() ? fs::path(".") : folder) == 0;
 }
 
 }  // namespace RegFile

@@ -13,7 +13,9 @@ namespace RegFile {
 // but cannot be read, so that it is never written over with less than it holds.
 std::optional<RegTree> Read(const std::filesystem::path& file);
 // Writes the text to a new file beside it (mode 0600), flushes it to the disk, renames it over
-// the file and flushes the folder, which is made (mode 0700) when it is missing.
-bool Write(const std::filesystem::path& file, std::string_view text);
+// the file and flushes the folder, which is made (mode 0700) when it is missing. keepOld: the
+// file as it was stays beside it under a name of its own (its name with ".old", or ".old2" and
+// on when that is taken), or nothing is written.
+bool Write(const std::filesystem::path& file, std::string_view text, bool keepOld = false);
 
 }  // namespace RegFile

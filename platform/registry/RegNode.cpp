@@ -1,13 +1,15 @@
 // Keys and values in memory.
 #include "platform/registry/RegNode.h"
 
-#include "platform/registry/RegUtf.h"
+#include <algorithm>
+
+#include "platform/base/Utf.h"
 
 namespace {
 
 bool IsText(std::u16string_view name) {
     return name.find_first_of(std::u16string_view(u"\0\r\n", 3)) == std::u16string_view::npos &&
-           RegUtf::Encode(name).has_value();
+           Utf::ToUtf8(name).has_value();
 }
 
 bool SameName(std::u16string_view a, std::u16string_view b) {
@@ -51,8 +53,15 @@ bool RegNode::SetValue(std::u16string_view name, unsigned type, std::vector<std:
     return true;
 }
 
+void RegNode::Keep(RegKeptLine line) {
+    const auto place = std::upper_bound(
+        m_kept.begin(), m_kept.end(), line.after,
+        [](std::size_t after, const RegKeptLine& kept) { return after < kept.after; });
+    m_kept.insert(place, std::move(line));
+}
+
 bool RegNode::operator==(const RegNode& other) const {
-    if (m_name != other.m_name || m_values != other.m_values ||
+    if (m_name != other.m_name || m_values != other.m_values || m_kept != other.m_kept ||
         m_children.size() != other.m_children.size()) {
         return false;
     }

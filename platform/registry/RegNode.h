@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/registry/RegKeptLine.h"
+
 struct RegValue {
     std::u16string name;  // empty for the key's default value
     unsigned type = 0;
@@ -44,6 +46,11 @@ class RegNode {
     bool SetValue(std::u16string_view name, unsigned type, std::vector<std::uint8_t> data);
     const std::vector<RegValue>& Values() const { return m_values; }
 
+    // Lines of the file under this key that could not be read, in the order the writer puts
+    // them back: by the values before them, and otherwise in the order they stood.
+    void Keep(RegKeptLine line);
+    const std::vector<RegKeptLine>& Kept() const { return m_kept; }
+
     bool operator==(const RegNode& other) const;
 
     // A name is text without NUL, CR, LF or lone surrogates; a key's is 1 to 255 characters
@@ -55,5 +62,6 @@ class RegNode {
   private:
     std::u16string m_name;
     std::vector<RegValue> m_values;
+    std::vector<RegKeptLine> m_kept;
     std::map<std::u16string, std::unique_ptr<RegNode>> m_children;
 };

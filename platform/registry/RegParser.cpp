@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/registry/RegUtf.h"
+#include "platform/base/Utf.h"
 
 namespace {
 
@@ -19,6 +19,12 @@ std::string_view Trim(std::string_view line) {
     while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r')) line.remove_suffix(1);
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     return line;
+}
+
+// The text of UTF-8 that its line's check has passed: only value and section lines that are UTF-8
+// whole are parsed, and unescaping keeps them so.
+std::u16string Checked(std::string_view utf8) {
+    return Utf::FromUtf8(utf8).value_or(std::u16string());
 }
 
 int HexDigit(char c) {
@@ -118,7 +124,7 @@ std::optional<Data> ValueData(std::string_view text) {
         const std::optional<std::string> quoted = Quoted(text, pos);
         if (!quoted || pos != text.size()) return std::nullopt;
         Data data{1, {}};
-        for (const char16_t c : RegUtf::Decode(*quoted) + u'\0') {
+        for (const char16_t c : Checked(*quoted) + u'\0') {
             data.bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
             data.bytes.push_back(static_cast<std::uint8_t>(c >> 8));
         }
@@ -159,7 +165,7 @@ void RegParser::Feed(std::string_view bytes) {
         m_head.append(bytes.substr(0, wanted));
         bytes.remove_prefix(wanted);
         if (m_head.size() < 3) return;
-        Start(false);
+        Start();
     }
     if (m_encoding == Encoding::utf16) {
         DecodeUtf16(bytes);
@@ -169,16 +175,23 @@ void RegParser::Feed(std::string_view bytes) {
 }
 
 RegTree RegParser::Finish() {
-    if (m_encoding == Encoding::unknown) Start(true);
-    // Whatever was not ended by a line end may have been cut short: it is not taken.
+    if (m_encoding == Encoding::unknown) Start();
+    // Whatever was not ended by a line end may have been cut short: it is not taken, and it is
+    // written back last, where it is read no more than it was here.
+    std::string& tail = m_tree.Tail();
+    for (const std::string& line : m_continuedLines) {
+        if (Keepable(line)) tail += line + '\n';
+    }
     DropContinuation();
+    if (m_overlong || m_oddByte >= 0 || m_high != 0) Lost();
+    if (!m_overlong && !Trim(m_line).empty() && Keepable(m_line)) tail += m_line;
     m_line.clear();
     m_overlong = false;
     m_key = nullptr;
     return std::move(m_tree);
 }
 
-void RegParser::Start(bool atEnd) {
+void RegParser::Start() {
     std::string_view head = m_head;
     if (head.substr(0, 3) == "\xEF\xBB\xBF") {
         m_encoding = Encoding::utf8;
@@ -189,8 +202,6 @@ void RegParser::Start(bool atEnd) {
     } else {
         m_encoding = Encoding::utf8;
     }
-    // With fewer than three bytes in all, what is left is at most a cut-off line.
-    if (atEnd) return;
     if (m_encoding == Encoding::utf16) {
         DecodeUtf16(head);
     } else {
@@ -211,7 +222,7 @@ void RegParser::DecodeUtf16(std::string_view bytes) {
         if (m_high != 0) {
             const char16_t high = std::exchange(m_high, 0);
             if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                RegUtf::Append(
+                Utf::AppendUtf8(
                     utf8, 0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(unit) - 0xDC00));
                 continue;
             }
@@ -222,7 +233,7 @@ void RegParser::DecodeUtf16(std::string_view bytes) {
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
             utf8 += kInvalidUtf8;
         } else {
-            RegUtf::Append(utf8, unit);
+            Utf::AppendUtf8(utf8, unit);
         }
     }
     Text(utf8);
@@ -243,8 +254,13 @@ void RegParser::Text(std::string_view utf8) {
         if (end == utf8.npos) return;
         utf8.remove_prefix(end + 1);
         if (m_overlong) {
-            DropContinuation();
-            if (m_overlongSection) m_key = nullptr;
+            KeepContinuation(true);
+            Lost();
+            if (m_overlongSection) {
+                m_key = nullptr;
+                m_anchor.afterSection = true;
+                m_discarding = true;
+            }
             m_overlong = false;
         } else {
             PhysicalLine(m_line);
@@ -256,66 +272,108 @@ void RegParser::Text(std::string_view utf8) {
 void RegParser::DropContinuation() {
     m_continuing = false;
     m_continued.clear();
+    m_continuedLines.clear();
 }
 
-void RegParser::PhysicalLine(std::string_view line) {
-    line = Trim(line);
+void RegParser::KeepContinuation(bool dangling) {
+    for (std::size_t i = 0; i < m_continuedLines.size(); ++i) {
+        Keep(m_continuedAnchor, m_continuedLines[i], dangling && i + 1 == m_continuedLines.size());
+    }
+    DropContinuation();
+}
+
+bool RegParser::Keepable(std::string_view raw) {
+    // In UTF-16 this marks half a surrogate pair, which UTF-8 cannot hold.
+    const bool holdable = m_encoding != Encoding::utf16 || raw.find(kInvalidUtf8) == raw.npos;
+    if (holdable && !m_discarding) return true;
+    Lost();
+    if (!holdable && !Trim(raw).empty() && Trim(raw)[0] == '[') m_discarding = true;
+    return false;
+}
+
+void RegParser::Lost() {
+    m_tree.SetKeptAll(false);
+}
+
+void RegParser::Keep(const Anchor& anchor, std::string_view raw, bool dangling) {
+    if (!Keepable(raw)) return;
+    RegKeptLine line{0, std::string(raw), dangling};
+    if (anchor.key == nullptr) {
+        m_tree.Head().push_back(std::move(line));
+        return;
+    }
+    line.after = anchor.afterSection ? RegKeptLine::kAfterSection : anchor.key->Values().size();
+    anchor.key->Keep(std::move(line));
+}
+
+void RegParser::PhysicalLine(std::string_view raw) {
+    const std::string_view line = Trim(raw);
     if (m_continuing) {
         if (IsContinuation(line) && m_continued.size() + line.size() <= kMaxLine) {
+            m_continuedLines.emplace_back(raw);
             if (line.back() == '\\') {
                 m_continued.append(line.substr(0, line.size() - 1));
                 return;
             }
             m_continued.append(line);
             const std::string value = std::move(m_continued);
-            DropContinuation();
-            LogicalLine(value);
+            if (LogicalLine(value)) {
+                DropContinuation();
+            } else {
+                KeepContinuation(false);
+            }
             return;
         }
         // The rest of the value is missing: it is lost, and this line is read on its own.
-        DropContinuation();
+        KeepContinuation(true);
     }
-    if (line.empty() || line[0] == ';') return;
-    if (std::exchange(m_atStart, false) && line == kHeader) return;
-    if (line.back() == '\\' && IsHexValue(line)) {
+    if (line.empty()) return;
+    if (line[0] != ';' && std::exchange(m_atStart, false) && line == kHeader) return;
+    if (line[0] != ';' && line.back() == '\\' && IsHexValue(line)) {
         m_continued = line.substr(0, line.size() - 1);
+        m_continuedLines.emplace_back(raw);
+        m_continuedAnchor = m_anchor;
         m_continuing = true;
         return;
     }
-    LogicalLine(line);
+    if (line[0] == ';' || !LogicalLine(line)) Keep(m_anchor, raw);
 }
 
-void RegParser::LogicalLine(std::string_view line) {
-    if (line[0] == '[') {
-        Section(line);
-    } else if ((line[0] == '"' || line[0] == '@') && RegUtf::IsUtf8(line)) {
-        Value(line);
-    }
+bool RegParser::LogicalLine(std::string_view line) {
+    if (line[0] == '[') return Section(line);
+    return (line[0] == '"' || line[0] == '@') && Utf::IsUtf8(line) && Value(line);
 }
 
-void RegParser::Section(std::string_view line) {
+bool RegParser::Section(std::string_view line) {
     m_key = nullptr;
-    if (line.size() < 2 || line.back() != ']' || !RegUtf::IsUtf8(line)) return;
-    const std::u16string inner = RegUtf::Decode(line.substr(1, line.size() - 2));
-    const std::size_t separator = inner.find(u'\\');
-    const std::optional<Hive> hive = RegTree::HiveFromName(inner.substr(0, separator));
-    if (!hive) return;
-    std::optional<std::vector<std::u16string>> path;
-    if (separator == inner.npos) {
-        path.emplace();
-    } else {
-        path = RegTree::SplitPath(std::u16string_view(inner).substr(separator + 1));
-        if (path && path->empty()) return;  // "[HKEY_CURRENT_USER\]"
+    if (line.size() >= 2 && line.back() == ']' && Utf::IsUtf8(line)) {
+        const std::u16string inner = Checked(line.substr(1, line.size() - 2));
+        const std::size_t separator = inner.find(u'\\');
+        const std::optional<Hive> hive = RegTree::HiveFromName(inner.substr(0, separator));
+        std::optional<std::vector<std::u16string>> path;
+        if (separator == inner.npos) {
+            path.emplace();
+        } else {
+            path = RegTree::SplitPath(std::u16string_view(inner).substr(separator + 1));
+            if (path && path->empty()) path.reset();  // "[HKEY_CURRENT_USER\]"
+        }
+        if (hive && path) m_key = m_tree.Create(*hive, *path);
     }
-    if (path) m_key = m_tree.Create(*hive, *path);
+    if (m_key != nullptr) {
+        m_anchor = {m_key, false};
+        m_discarding = false;
+        return true;
+    }
+    m_anchor.afterSection = true;
+    m_discarding = false;  // this header is kept, and what follows it stays under it
+    return false;
 }
 
-void RegParser::Value(std::string_view line) {
-    if (m_key == nullptr) return;
+bool RegParser::Value(std::string_view line) {
+    if (m_key == nullptr) return false;
     std::size_t pos = 0;
     const std::optional<std::string> name = ValueName(line, pos);
-    if (!name) return;
+    if (!name) return false;
     std::optional<Data> data = ValueData(line.substr(pos));
-    if (!data) return;
-    m_key->SetValue(RegUtf::Decode(*name), data->type, std::move(data->bytes));
+    return data && m_key->SetValue(Checked(*name), data->type, std::move(data->bytes));
 }

@@ -47,3 +47,8 @@ RegNode* RegTree::Create(Hive hive, const std::vector<std::u16string>& path, boo
     }
     return node;
 }
+
+bool RegTree::operator==(const RegTree& other) const {
+    return m_currentUser == other.m_currentUser && m_localMachine == other.m_localMachine &&
+           m_head == other.m_head && m_tail == other.m_tail;
+}

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/base/Utf.h"
 #include "platform/registry/RegParser.h"
-#include "platform/registry/RegUtf.h"
 
 namespace {
 
@@ -33,11 +33,11 @@ std::optional<std::string> StringText(const RegValue& value) {
     if (text.back() != u'\0') return std::nullopt;
     text.pop_back();
     if (text.find_first_of(std::u16string_view(u"\0\r\n", 3)) != text.npos) return std::nullopt;
-    return RegUtf::Encode(text);
+    return Utf::ToUtf8(text);
 }
 
 void WriteValue(std::string& out, const RegValue& value) {
-    std::string line = value.name.empty() ? "@" : Quoted(*RegUtf::Encode(value.name));
+    std::string line = value.name.empty() ? "@" : Quoted(*Utf::ToUtf8(value.name));
     line += '=';
     char number[16];
     if (const std::optional<std::string> text = StringText(value)) {
@@ -71,15 +71,27 @@ void WriteValue(std::string& out, const RegValue& value) {
     out += '\n';
 }
 
+void WriteKept(std::string& out, const RegKeptLine& line) {
+    out += line.text;
+    out += line.dangling ? "\n\n" : "\n";
+}
+
 void WriteKey(std::string& out, const RegNode& node, const std::string& path, bool isHive) {
-    // A key whose existence its subkeys do not already show gets a section of its own.
-    if (!node.Values().empty() || (!isHive && node.Children().empty())) {
+    // A key whose existence its subkeys do not already show gets a section of its own, and so
+    // does one with lines to carry.
+    if (!node.Values().empty() || !node.Kept().empty() || (!isHive && node.Children().empty())) {
         out += '[' + path + "]\n";
-        for (const RegValue& value : node.Values()) WriteValue(out, value);
+        const std::vector<RegKeptLine>& kept = node.Kept();
+        auto next = kept.begin();
+        for (std::size_t i = 0; i <= node.Values().size(); ++i) {
+            for (; next != kept.end() && next->after == i; ++next) WriteKept(out, *next);
+            if (i < node.Values().size()) WriteValue(out, node.Values()[i]);
+        }
+        for (; next != kept.end(); ++next) WriteKept(out, *next);
         out += '\n';
     }
     for (const auto& [folded, child] : node.Children()) {
-        WriteKey(out, *child, path + '\\' + *RegUtf::Encode(child->Name()), false);
+        WriteKey(out, *child, path + '\\' + *Utf::ToUtf8(child->Name()), false);
     }
 }
 
@@ -90,10 +102,12 @@ namespace RegWriter {
 std::string Write(const RegTree& tree) {
     std::string out(RegParser::kHeader);
     out += "\n\n";
+    for (const RegKeptLine& line : tree.Head()) WriteKept(out, line);
+    if (!tree.Head().empty()) out += '\n';
     for (const Hive hive : {Hive::currentUser, Hive::localMachine}) {
-        WriteKey(out, tree.Root(hive), *RegUtf::Encode(RegTree::HiveName(hive)), true);
+        WriteKey(out, tree.Root(hive), *Utf::ToUtf8(RegTree::HiveName(hive)), true);
     }
-    return out;
+    return out + tree.Tail();
 }
 
 }  // namespace RegWriter

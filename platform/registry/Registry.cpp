@@ -1,12 +1,10 @@
 // Where the registry file is, and the one tree read from it.
 #include "platform/registry/Registry.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 
+#include "platform/base/HostFolders.h"
 #include "platform/registry/RegFile.h"
 #include "platform/registry/RegStore.h"
 #include "platform/registry/RegWriter.h"
@@ -26,14 +24,6 @@ State& TheState() {
     return state;
 }
 
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
-        return user->pw_dir;
-    }
-    return "/";
-}
-
 }  // namespace
 
 namespace Registry {
@@ -43,12 +33,7 @@ fs::path FilePath() {
     if (const char* file = std::getenv("SKRIVO_REGISTRY"); file != nullptr && *file != '\0') {
         return fs::absolute(file);
     }
-    // A relative XDG_CONFIG_HOME is to be ignored, as the base-directory convention says.
-    if (const char* config = std::getenv("XDG_CONFIG_HOME");
-        config != nullptr && config[0] == '/') {
-        return fs::path(config) / "skrivo" / "registry.reg";
-    }
-    return HomeFolder() / ".config" / "skrivo" / "registry.reg";
+    return HostFolders::Base("XDG_CONFIG_HOME", ".config") / "skrivo" / "registry.reg";
 }
 
 void SetFile(const fs::path& file) {
@@ -75,7 +60,12 @@ RegTree* Tree() {
 
 bool Save() {
     State& state = TheState();
-    if (state.tree && RegFile::Write(state.readFrom, RegWriter::Write(*state.tree))) return true;
+    // What the file held and the tree could not is kept beside it, once, as the file was.
+    if (state.tree &&
+        RegFile::Write(state.readFrom, RegWriter::Write(*state.tree), !state.tree->KeptAll())) {
+        state.tree->SetKeptAll(true);
+        return true;
+    }
     Registry::Forget();
     return false;
 }

@@ -5,9 +5,9 @@
 #include <QEventLoop>
 #include <QWidget>
 
-#include "platform/files/CFileException.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/Guarded.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/TopWindow.h"
 
@@ -16,16 +16,6 @@ struct CDialog::Loop {
 };
 
 namespace {
-
-// Initialisation and tear-down are event boundaries too: a file error there ends only that step.
-template <class Step>
-void guarded(Step step) {
-    try {
-        step();
-    } catch (const CFileException& error) {
-        MessageBox(error.ErrorMessage());
-    }
-}
 
 ui_detail::TopWindow* topOf(const CWnd& wnd) {
     return wnd.m_hWnd ? &wnd.m_hWnd->top() : nullptr;
@@ -64,7 +54,8 @@ INT_PTR CDialog::DoModal() {
     if (!MakeWindow()) return -1;
     ui_detail::beginRun(*this);
     m_bRunningModal = true;
-    guarded([this] { OnInitDialog(); });
+    // Initialisation and tear-down are event boundaries too: a failure there ends only that step.
+    ui_detail::CallGuarded([this] { OnInitDialog(); });
     if (!m_bEnded && m_hWnd != nullptr) {
         ui_detail::TopWindow& top = *topOf(*this);
         top.setModal(true);
@@ -81,7 +72,7 @@ INT_PTR CDialog::DoModal() {
     }
     m_bRunningModal = false;
     ui_detail::endRun(*this);
-    guarded([this] { DestroyWindow(); });
+    ui_detail::CallGuarded([this] { DestroyWindow(); });
     // An override that did not reach the base still gets the window taken down.
     if (m_hWnd != nullptr) CDialog::DestroyWindow();
     repaintUncovered();
@@ -92,7 +83,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nIDTemplate = nIDTemplate;
     m_pParentWnd = pParentWnd;
     if (!MakeWindow()) return FALSE;
-    guarded([this] { OnInitDialog(); });
+    ui_detail::CallGuarded([this] { OnInitDialog(); });
     if (ui_detail::TopWindow* top = topOf(*this)) {
         top->show(true);
         SendMessage(WM_SHOWWINDOW, TRUE, 0);

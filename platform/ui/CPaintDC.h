@@ -1,16 +1,10 @@
-// The drawing context of a WM_PAINT handler: draws on the window's screen and presents what it
-// drew when it goes out of scope.
+// The drawing context of a WM_PAINT handler: a client context by another name, kept for the
+// handlers that read as paints.
 #pragma once
 
-#include "platform/gdi/CDC.h"
+#include "platform/ui/CClientDC.h"
 
-class CWnd;
-
-class CPaintDC : public CDC {
+class CPaintDC : public CClientDC {
   public:
-    explicit CPaintDC(CWnd* pWnd);
-    ~CPaintDC() override;
-
-  private:
-    CWnd* m_pWnd;
+    explicit CPaintDC(CWnd* pWnd) : CClientDC(pWnd) {}
 };

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "platform/files/CFileException.h"
+#include "platform/ui/qt/Guarded.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace {
@@ -30,21 +30,25 @@ const EventTable& CWnd::GetThisEventTable() {
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    struct Dispatching {
-        std::vector<CurrentMessage>& stack;
-        ~Dispatching() { stack.pop_back(); }
-    } dispatching{m_dispatching};
-    m_dispatching.push_back({message, wParam, lParam});
-    try {
-        for (const EventTable* table = &GetEventTable(); table != nullptr; table = table->Base())
-            if (const EventEntry* entry = table->Find(message, wParam, lParam))
-                return entry->Invoke(*this, wParam, lParam);
-        return DefWindowProc(message, wParam, lParam);
-    } catch (const CFileException& error) {
-        // A file error ends the command it happened in, and only that.
-        ::MessageBox(error.ErrorMessage());
-        return 0;
-    }
+    LRESULT result = 0;
+    // A failure ends the command it happened in, and only that.
+    ui_detail::CallGuarded([&] {
+        m_dispatching.push_back({message, wParam, lParam});
+        // Made only once the push has succeeded: it undoes the push.
+        struct Dispatching {
+            std::vector<CurrentMessage>& stack;
+            ~Dispatching() { stack.pop_back(); }
+        } dispatching{m_dispatching};
+        result = Dispatch(message, wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const EventTable* table = &GetEventTable(); table != nullptr; table = table->Base())
+        if (const EventEntry* entry = table->Find(message, wParam, lParam))
+            return entry->Invoke(*this, wParam, lParam);
+    return DefWindowProc(message, wParam, lParam);
 }
 
 void CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -106,11 +110,15 @@ int CWnd::ReleaseDC(CDC* pDC) {
 }
 
 void CWnd::Invalidate(BOOL) {
-    if (ui_detail::TopWindow* top = topLevel(m_hWnd)) top->invalidate();
+    InvalidateRect(nullptr);
+}
+
+void CWnd::InvalidateRect(const CRect* lpRect, BOOL) {
+    if (m_hWnd) m_hWnd->invalidate(lpRect);
 }
 
 void CWnd::UpdateWindow() {
-    if (ui_detail::TopWindow* top = topLevel(m_hWnd)) top->updateNow();
+    if (m_hWnd) m_hWnd->repaintNow();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, std::nullptr_t) {
@@ -145,6 +153,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     const BOOL wasVisible = widget && widget->isVisible() ? TRUE : FALSE;
     m_hWnd->show(nCmdShow != SW_HIDE);
     return wasVisible;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
+    ui_detail::TopWindow* top = topLevel(m_hWnd);
+    if (top == nullptr) return FALSE;
+    top->setStyle((top->dialogTemplate().style & ~dwRemove) | dwAdd);
+    return TRUE;
 }
 
 void CWnd::SetWindowText(const std::u16string& text) {

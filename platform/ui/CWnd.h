@@ -30,8 +30,9 @@ class CWnd {
     static const EventTable& GetThisEventTable();
     virtual const EventTable& GetEventTable() const { return GetThisEventTable(); }
 
-    // Dispatches now: the most derived table, then its bases, then DefWindowProc. A file error
-    // thrown by the handler ends there: it is shown in the standard file-error box and 0 returned.
+    // Dispatches now: the most derived table, then its bases, then DefWindowProc. Whatever the
+    // handler throws ends there and 0 is returned: a file error is shown in the standard
+    // file-error box, any other failure in a box that says why the command could not finish.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Dispatches once the running loop gets to it; dropped if the window is gone by then.
     void PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -42,8 +43,12 @@ class CWnd {
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
     // Asks for one WM_PAINT once the loop is idle; several requests before it make one paint.
+    // The layer never erases: the screen keeps its pixels until the paint draws over them, so a
+    // window that paints itself whole (from a back buffer) never flickers, whatever bErase says.
+    // A control repaints itself, the part lpRect covers (in its client pixels) or all of it.
     void Invalidate(BOOL bErase = TRUE);
-    // Sends the pending WM_PAINT now, if there is one.
+    void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
+    // Sends the pending WM_PAINT now, if there is one; a control repaints at once.
     void UpdateWindow();
 
     // Window timers only: each period brings WM_TIMER with the id until KillTimer. Setting a
@@ -62,6 +67,10 @@ class CWnd {
     // size and place.
     void MoveWindow(const CRect& rect, BOOL bRepaint = TRUE);
     BOOL ShowWindow(int nCmdShow);
+    // Takes dwRemove's bits from the window's style and adds dwAdd's (WS_NONAVDONEBUTTON is the
+    // one the layer acts on); the window keeps its size on this host whatever nFlags says.
+    // FALSE without a window.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     void SetWindowText(const std::u16string& text);
     std::u16string GetWindowText() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
@@ -112,6 +121,8 @@ class CWnd {
 
   private:
     friend class ui_detail::Window;
+
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     struct CurrentMessage {
         UINT message;

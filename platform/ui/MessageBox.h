@@ -4,19 +4,7 @@
 #include <functional>
 #include <string>
 
-constexpr unsigned MB_OK = 0x0000;
-constexpr unsigned MB_YESNO = 0x0004;
-constexpr unsigned MB_ICONQUESTION = 0x0020;
-constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
-constexpr unsigned MB_ICONERROR = 0x0010;
-
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-
-// The caption a box gets when its caller names none.
-constexpr const char16_t* kDefaultCaption = u"Skrivo";
+#include "platform/ui/MessageBoxCodes.h"
 
 // Shows a modal box and returns the button pressed (IDOK, IDYES, IDNO). An empty caption means
 // the default one.

@@ -13,6 +13,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QTabletEvent>
+#include <QTreeWidget>
 #include <cstring>
 
 #include "platform/ui/CDialog.h"
@@ -22,7 +23,9 @@
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
+#include "platform/ui/qt/TreeWindow.h"
 #include "platform/ui/qt/Zoom.h"
 
 namespace uitest {
@@ -114,6 +117,21 @@ int qtKey(UINT vk) {
         default:
             return int(vk);  // letters and digits share their codes
     }
+}
+
+ui_detail::TreeWindow* treeOf(CWnd& dialog, int id) {
+    TopWindow* top = openTopOf(dialog);
+    auto* tree = top ? dynamic_cast<ui_detail::TreeWindow*>(top->control(id)) : nullptr;
+    if (tree) tree->flush();
+    return tree;
+}
+
+// The item's cell in the tree's viewport, laid out as it shows now; empty when it is not on view.
+QRect treeCell(ui_detail::TreeWindow& tree, HTREEITEM item) {
+    ui_detail::TreeNode* node = tree.node(item);
+    CRect ignored;
+    if (node == nullptr || !tree.itemRect(*node, true, ignored)) return {};
+    return tree.treeWidget()->visualItemRect(node->shown);
 }
 
 Surface toSurface(const QImage& source) {
@@ -275,6 +293,62 @@ bool TypeComboText(CWnd& dialog, int id, const std::u16string& text) {
     return true;
 }
 
+std::optional<ShownCombo> ReadShownCombo(CWnd& dialog, int id) {
+    TopWindow* top = topOf(dialog);
+    auto* combo = top ? dynamic_cast<ui_detail::DialogComboWindow*>(top->control(id)) : nullptr;
+    // The widget as it is, not comboBox(), which would first bring it up to date.
+    const auto* box = combo ? static_cast<const QComboBox*>(combo->widget()) : nullptr;
+    if (box == nullptr) return std::nullopt;
+    ShownCombo shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown.items.push_back(ui_detail::toU16(box->itemText(i)));
+    shown.current = box->currentIndex();
+    return shown;
+}
+
+bool TapTreeButton(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    const QRect cell = tree ? treeCell(*tree, item) : QRect();
+    if (cell.isEmpty() || !tree->showsButton(*tree->node(item))) return false;
+    tap(*tree->treeWidget()->viewport(),
+        QPoint(cell.left() - tree->treeWidget()->indentation() / 2, cell.center().y()));
+    return true;
+}
+
+bool TapTreeItem(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    const QRect cell = tree ? treeCell(*tree, item) : QRect();
+    if (cell.isEmpty()) return false;
+    tap(*tree->treeWidget()->viewport(), cell.center());
+    return true;
+}
+
+bool PressTreeKey(CWnd& dialog, int id, UINT vk) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    if (tree == nullptr) return false;
+    tree->treeWidget()->setFocus();
+    QKeyEvent event(QEvent::KeyPress, qtKey(vk), Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->treeWidget(), &event);
+    return true;
+}
+
+bool TreeItemHasButton(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    ui_detail::TreeNode* node = tree ? tree->node(item) : nullptr;
+    return node && node->shown && tree->showsButton(*node);
+}
+
+bool TreeItemIsExpanded(CWnd& dialog, int id, HTREEITEM item) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    ui_detail::TreeNode* node = tree ? tree->node(item) : nullptr;
+    return node && node->shown && node->shown->isExpanded();
+}
+
+int TreeBatchesShown(CWnd& dialog, int id) {
+    ui_detail::TreeWindow* tree = treeOf(dialog, id);
+    return tree ? tree->batchesShown() : 0;
+}
+
 bool PressTaskBarOk(CWnd& wnd) {
     TopWindow* top = openTopOf(wnd);
     const ui_detail::TaskBar* bar = top ? top->taskBar() : nullptr;
@@ -322,6 +396,11 @@ Surface ReadScreen(CWnd& wnd) {
 int PaintCount(CWnd& wnd) {
     const TopWindow* top = topOf(wnd);
     return top ? top->paintCount() : 0;
+}
+
+int PresentCount(CWnd& wnd) {
+    const TopWindow* top = topOf(wnd);
+    return top ? top->presentCount() : 0;
 }
 
 Surface GrabHostWindow(CWnd& wnd) {

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/Surface.h"
+#include "platform/ui/TreeTypes.h"
 #include "platform/ui/UiTypes.h"
 
 class CDialog;
@@ -59,6 +61,26 @@ void SendCommand(CWnd& wnd, UINT id);
 bool PressButton(CWnd& dialog, int id);
 bool ChooseComboItem(CWnd& dialog, int id, int index);
 bool TypeComboText(CWnd& dialog, int id, const std::u16string& text);
+// What a dialog's combo box shows now, as it stands on the screen: its list and the item shown
+// (-1 for none). Nothing when there is no such combo box.
+struct ShownCombo {
+    std::vector<std::u16string> items;
+    int current = -1;
+    bool operator==(const ShownCombo&) const = default;
+};
+std::optional<ShownCombo> ReadShownCombo(CWnd& dialog, int id);
+
+// A dialog's tree, as the user works it: a tap on an item's expand button (which expands or
+// collapses it), a tap on its text (which selects it), and a key pressed while the tree has the
+// focus. False when the item is not on view (or has no button to tap).
+bool TapTreeButton(CWnd& dialog, int id, HTREEITEM item);
+bool TapTreeItem(CWnd& dialog, int id, HTREEITEM item);
+bool PressTreeKey(CWnd& dialog, int id, UINT vk);
+// What the tree shows of an item: an expand button, and the item expanded.
+bool TreeItemHasButton(CWnd& dialog, int id, HTREEITEM item);
+bool TreeItemIsExpanded(CWnd& dialog, int id, HTREEITEM item);
+// How many insertions the tree's widget has taken so far (items go in one batch per parent).
+int TreeBatchesShown(CWnd& dialog, int id);
 
 // An application window's bars, as the user taps them.
 bool PressTaskBarOk(CWnd& wnd);
@@ -66,9 +88,11 @@ bool PressToolBarButton(CWnd& wnd, int index);         // 0 is the leftmost tool
 bool ChooseMenuItem(CWnd& wnd, UINT command);          // opens the menu, taps the item
 bool ChooseCommandBarComboItem(CWnd& wnd, int index);  // the first combo box of the bar
 
-// The window's screen as it is now (client size), and the number of WM_PAINTs delivered to it.
+// The window's screen as it is now (client size), the number of WM_PAINTs delivered to it, and
+// the number of times it was presented.
 Surface ReadScreen(CWnd& wnd);
 int PaintCount(CWnd& wnd);
+int PresentCount(CWnd& wnd);
 // What the host window shows (bars included), in host pixels.
 Surface GrabHostWindow(CWnd& wnd);
 // What the host has been painted with so far, in display pixels: its backing store, the picture

@@ -12,6 +12,7 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
+using DWORD_PTR = std::uintptr_t;
 
 constexpr BOOL FALSE = 0;
 constexpr BOOL TRUE = 1;

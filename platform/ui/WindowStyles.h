@@ -14,6 +14,12 @@ constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+// A dialog without the title bar's done button: it closes only through its own buttons, Enter
+// and Escape. On the desktop the done button is the window's close box.
+constexpr DWORD WS_NONAVDONEBUTTON = 0x00020000;
+
+// ModifyStyle flags.
+constexpr UINT SWP_NOSIZE = 0x0001;
 
 // Extended window styles. An application window (WS_EX_APPWINDOW) is the whole device screen:
 // task bar, application area and command bar; WS_EX_CAPTIONOKBTN puts "ok" in its task bar.

@@ -21,9 +21,9 @@ std::string FileBytes(const std::filesystem::path& p) {
 class CommandsTest : public NoteWindowTest {
   protected:
     void SetUp() override {
-        NoteWindowTest::SetUp();
-        MarkNotFirstStart();
-        StoreInt(u"ink", 7);
+        ASSERT_NO_FATAL_FAILURE(NoteWindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+        ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
     }
     static void Tap(CNoteDlg& dlg, int x, int y) {
         ASSERT_TRUE(uitest::InjectStylus(dlg, uitest::Stylus::Down, CPoint{x, y}));
@@ -41,7 +41,7 @@ class CommandsTest : public NoteWindowTest {
     static void MakePages(CNoteDlg& dlg, int n) {
         for (int page = 0; page < n; ++page) {
             if (page > 0) uitest::SendCommand(dlg, ID_NEW_NOTE);
-            Tap(dlg, page, 0);
+            ASSERT_NO_FATAL_FAILURE(Tap(dlg, page, 0));
         }
         uitest::SendCommand(dlg, ID_LAST_PAGE);
     }
@@ -77,7 +77,7 @@ TEST_F(CommandsTest, NextOnTheLastPageRedrawsAndShowsTheNumberAgain) {
 
 TEST_F(CommandsTest, FirstWithChangesSavesAndReloadsThePage) {
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Tap(dlg, 20, 30);
+        ASSERT_NO_FATAL_FAILURE(Tap(dlg, 20, 30));
         uitest::SendCommand(dlg, ID_FIRST_PAGE);
         ASSERT_TRUE(std::filesystem::exists(PageFile(0)));
         EXPECT_FALSE(dlg.GetCanvas()->IsModified());
@@ -88,21 +88,21 @@ TEST_F(CommandsTest, FirstWithChangesSavesAndReloadsThePage) {
 
 TEST_F(CommandsTest, ClearAsksThenRevertBringsTheStoredInkBack) {
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Tap(dlg, 5, 5);
+        ASSERT_NO_FATAL_FAILURE(Tap(dlg, 5, 5));
         uitest::SendCommand(dlg, ID_FIRST_PAGE);  // saved, no longer new
 
         AnswerNext(IDNO);
-        Menu(dlg, ID_CLEAR_NOTE);
+        ASSERT_NO_FATAL_FAILURE(Menu(dlg, ID_CLEAR_NOTE));
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].text, u"Clear current note?");
         EXPECT_EQ(m_boxes[0].caption, u"Confirm");
         EXPECT_TRUE(Inked(dlg, 5, 5));
 
-        Menu(dlg, ID_CLEAR_NOTE);
+        ASSERT_NO_FATAL_FAILURE(Menu(dlg, ID_CLEAR_NOTE));
         EXPECT_FALSE(Inked(dlg, 5, 5));
         EXPECT_TRUE(dlg.GetCanvas()->IsModified());
 
-        Menu(dlg, ID_REVERT_NOTE);
+        ASSERT_NO_FATAL_FAILURE(Menu(dlg, ID_REVERT_NOTE));
         ASSERT_EQ(m_boxes.size(), 3u);
         EXPECT_EQ(m_boxes[2].text, u"Undo all document changes?");
         EXPECT_EQ(m_boxes[2].caption, u"Skrivo");
@@ -113,9 +113,9 @@ TEST_F(CommandsTest, ClearAsksThenRevertBringsTheStoredInkBack) {
 
 TEST_F(CommandsTest, DeleteOnPageTwoOfThreeShowsTheFormerThird) {
     RunNoteWindow([&](CNoteDlg& dlg) {
-        MakePages(dlg, 3);
+        ASSERT_NO_FATAL_FAILURE(MakePages(dlg, 3));
         uitest::SendCommand(dlg, ID_PREV_PAGE);
-        Menu(dlg, ID_DELETE_NOTE);
+        ASSERT_NO_FATAL_FAILURE(Menu(dlg, ID_DELETE_NOTE));
         EXPECT_EQ(m_boxes.back().text, u"Delete current note?");
         EXPECT_EQ(dlg.GetBook()->GetCount(), 2);
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
@@ -128,15 +128,15 @@ TEST_F(CommandsTest, DeleteOnPageTwoOfThreeShowsTheFormerThird) {
 
 TEST_F(CommandsTest, MoveNoteRenamesOnlyWhenThePositionChanges) {
     RunNoteWindow([&](CNoteDlg& dlg) {
-        MakePages(dlg, 3);
+        ASSERT_NO_FATAL_FAILURE(MakePages(dlg, 3));
         uitest::SendCommand(dlg, ID_PREV_PAGE);  // index 1
         const std::string before[] = {FileBytes(PageFile(0)), FileBytes(PageFile(1)),
                                       FileBytes(PageFile(2))};
 
         uitest::WhenDialogRuns(IDD_REORDER, [](CDialog& d) { uitest::PressButton(d, IDOK); });
-        Menu(dlg, ID_MOVE_NOTE);
+        ASSERT_NO_FATAL_FAILURE(Menu(dlg, ID_MOVE_NOTE));
         uitest::WhenDialogRuns(IDD_REORDER, [](CDialog& d) { uitest::PressButton(d, IDCANCEL); });
-        Menu(dlg, ID_MOVE_NOTE);
+        ASSERT_NO_FATAL_FAILURE(Menu(dlg, ID_MOVE_NOTE));
         for (int i = 0; i < 3; ++i) EXPECT_EQ(FileBytes(PageFile(i)), before[i]) << i;
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
 
@@ -144,7 +144,7 @@ TEST_F(CommandsTest, MoveNoteRenamesOnlyWhenThePositionChanges) {
             uitest::ChooseComboItem(d, IDC_REORDER_PAGE, 0);
             uitest::PressButton(d, IDOK);
         });
-        Menu(dlg, ID_MOVE_NOTE);
+        ASSERT_NO_FATAL_FAILURE(Menu(dlg, ID_MOVE_NOTE));
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 0);
         EXPECT_TRUE(Inked(dlg, 1, 0));
         EXPECT_EQ(FileBytes(PageFile(0)), before[1]);
@@ -167,9 +167,9 @@ TEST_F(CommandsTest, TwoPageCommandsMakeOneTimerAndItsTickRemovesTheNumber) {
 }
 
 TEST_F(CommandsTest, PageSevenAtTheBottomRight) {
-    StoreInt(u"pgnopos", 4);
+    ASSERT_NO_FATAL_FAILURE(StoreInt(u"pgnopos", 4));
     RunNoteWindow([&](CNoteDlg& dlg) {
-        MakePages(dlg, 7);
+        ASSERT_NO_FATAL_FAILURE(MakePages(dlg, 7));
         const Surface screen = uitest::ReadScreen(dlg);
         const CRect box{210, 238, 240, 268};
         int textPixels = 0;
@@ -194,8 +194,8 @@ TEST_F(CommandsTest, PageSevenAtTheBottomRight) {
 }
 
 TEST_F(CommandsTest, PageOneHundredSpreadsPastItsBox) {
-    StoreInt(u"pgnopos", 2);
-    StoreInt(u"recentpg", 100);
+    ASSERT_NO_FATAL_FAILURE(StoreInt(u"pgnopos", 2));
+    ASSERT_NO_FATAL_FAILURE(StoreInt(u"recentpg", 100));
     // A hundred one-pixel pages without ink, and the index that counts them.
     std::filesystem::create_directories(HostSaveFolder());
     for (int i = 0; i < 100; ++i)

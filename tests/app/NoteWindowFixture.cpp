@@ -1,10 +1,7 @@
+// The note window fixture: a device of the test's own, the program's resources, and every message
+// box answered and recorded.
 #include "tests/app/NoteWindowFixture.h"
 
-#include <unistd.h>
-
-#include "platform/files/DevicePath.h"
-#include "platform/files/FileFaults.h"
-#include "platform/files/Folder.h"
 #include "platform/registry/CRegKey.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/UiTest.h"
@@ -16,18 +13,10 @@ const std::u16string kKey = u"Software\\tarvik\\lumo";
 }
 
 void NoteWindowTest::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
     uitest::EnsureApplication();
     RegisterResources();
     uitest::SetZoom(1);
-    m_dir = std::filesystem::temp_directory_path() /
-            ("skrivo-app-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir / "root");
-    DevicePath::SetRoot(m_dir / "root");
-    Folder::Create(u"\\My documents");
-    Registry::SetFile(m_dir / "registry.reg");
-    Registry::Forget();
     SetMessageBoxAnswerer([this](const MessageBoxRequest& box) {
         m_boxes.push_back(box);
         int answer = (box.type & MB_YESNO) ? IDYES : IDOK;
@@ -41,15 +30,12 @@ void NoteWindowTest::SetUp() {
 
 void NoteWindowTest::TearDown() {
     SetMessageBoxAnswerer({});
-    FileFaults::Reset();
-    Registry::SetFile({});
-    Registry::Forget();
-    std::filesystem::remove_all(m_dir);
+    TempDeviceTest::TearDown();
 }
 
 void NoteWindowTest::FreshStart() {
     std::filesystem::remove_all(HostSaveFolder());
-    std::filesystem::remove(m_dir / "registry.reg");
+    std::filesystem::remove(m_registry);
     Registry::Forget();
 }
 
@@ -77,7 +63,7 @@ bool NoteWindowTest::ReadStoredInt(const std::u16string& name, int* value, unsig
 }
 
 std::filesystem::path NoteWindowTest::HostSaveFolder() const {
-    return m_dir / "root" / "My documents" / "Skrivo Doc";
+    return m_root / "My documents" / "Skrivo Doc";
 }
 
 std::vector<std::pair<int, int>> PixelsNotEqual(const Surface& s, Pixel p) {

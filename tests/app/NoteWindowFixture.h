@@ -13,8 +13,9 @@
 #include "app/CNoteDlg.h"
 #include "platform/gdi/Surface.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/TempDevice.h"
 
-class NoteWindowTest : public ::testing::Test {
+class NoteWindowTest : public TempDeviceTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -36,7 +37,6 @@ class NoteWindowTest : public ::testing::Test {
     void AnswerNext(int button) { m_answers.push_back(button); }
 
     std::filesystem::path HostSaveFolder() const;
-    std::filesystem::path m_dir;
     std::vector<MessageBoxRequest> m_boxes;
     std::deque<int> m_answers;
 };

@@ -1,6 +1,9 @@
 // Starting and ending the note window: the first start, the settings it reads and writes, the
 // page it opens, and each way of ending it.
+#include <climits>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/files/FileFaults.h"
 #include "platform/ui/CComboBox.h"
@@ -38,7 +41,7 @@ TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
     std::vector<std::string> order;
     uitest::WhenDialogRuns(IDD_ABOUT, [&](CDialog& about) {
         order.push_back("about");
-        Tap(about, 100, 100);
+        ASSERT_NO_FATAL_FAILURE(Tap(about, 100, 100));
     });
     RunNoteWindow([&](CNoteDlg& dlg) {
         order.push_back("note");
@@ -51,6 +54,7 @@ TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
         // Orange at the default 80 percent over the white desktop.
         EXPECT_TRUE(PixelsNotEqual(screen, ToPixel(RGB(255, 152, 51))).empty());
     });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(order, (std::vector<std::string>{"about", "note"}));
 
     int value = 0;
@@ -85,14 +89,16 @@ TEST_F(NoteWindowTest, EachWayOfEndingTearsDownOnceAndKeepsThePage) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         FreshStart();
-        MarkNotFirstStart();
-        StoreInt(u"ink", 7);
+        ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+        ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
         CountingNoteDlg dlg;
         uitest::WhenDialogRuns(IDD_NOTE_DIALOG, [&](CDialog&) {
             Tap(dlg, 3, 4);
-            way.end(dlg);
+            way.end(dlg);  // even after a failed tap, or the run would never end
         });
-        EXPECT_EQ(dlg.DoModal(), way.result);
+        const INT_PTR result = dlg.DoModal();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(result, way.result);
         EXPECT_EQ(dlg.m_nDestroyed, 1);
         const auto page = HostSaveFolder() / "notefile0.dat";
         ASSERT_TRUE(std::filesystem::exists(page));
@@ -104,21 +110,22 @@ TEST_F(NoteWindowTest, EachWayOfEndingTearsDownOnceAndKeepsThePage) {
 }
 
 TEST_F(NoteWindowTest, OpensTheRecentPageOrElseTheFirstStoredOne) {
-    MarkNotFirstStart();
-    StoreInt(u"ink", 7);
+    ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+    ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
     RunNoteWindow([&](CNoteDlg& dlg) {
         for (int page = 0; page < 5; ++page) {
             if (page > 0) uitest::SendCommand(dlg, ID_NEW_NOTE);
-            Tap(dlg, page, 0);
+            ASSERT_NO_FATAL_FAILURE(Tap(dlg, page, 0));
         }
     });
+    if (HasFatalFailure()) return;
     const struct {
         int recent;
         int current;
-    } cases[] = {{3, 2}, {5, 4}, {0, 0}, {6, 0}, {-2, 0}};
+    } cases[] = {{3, 2}, {5, 4}, {0, 0}, {6, 0}, {-2, 0}, {INT_MIN, 0}, {INT_MAX, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recent);
-        StoreInt(u"recentpg", c.recent);
+        ASSERT_NO_FATAL_FAILURE(StoreInt(u"recentpg", c.recent));
         RunNoteWindow([&](CNoteDlg& dlg) {
             EXPECT_EQ(dlg.GetBook()->GetCount(), 5);
             EXPECT_EQ(dlg.GetBook()->GetCurrent(), c.current);
@@ -130,11 +137,49 @@ TEST_F(NoteWindowTest, OpensTheRecentPageOrElseTheFirstStoredOne) {
     EXPECT_TRUE(m_boxes.empty());
 }
 
-TEST_F(NoteWindowTest, SaveFailureOnClosingLetsTheUserStay) {
+TEST_F(NoteWindowTest, AStrayPageFileFarPastTheLastMakesNoPhantomPagesAndLosesNoInk) {
     MarkNotFirstStart();
     StoreInt(u"ink", 7);
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Tap(dlg, 8, 8);
+        Tap(dlg, 0, 0);
+        uitest::SendCommand(dlg, ID_NEW_NOTE);
+        Tap(dlg, 1, 0);
+    });
+    const std::filesystem::path stray = HostSaveFolder() / "notefile2147483646.dat";
+    std::filesystem::copy_file(HostSaveFolder() / "notefile1.dat", stray);
+    const auto strayTime = std::filesystem::last_write_time(stray);
+    const auto strayBytes = ReadHostFile(stray);
+
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        EXPECT_EQ(dlg.GetBook()->GetCount(), 2);
+        uitest::SendCommand(dlg, ID_LAST_PAGE);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
+        uitest::SendCommand(dlg, ID_NEW_NOTE);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 2);
+        Tap(dlg, 2, 0);
+    });
+    int recent = 0;
+    ASSERT_TRUE(ReadStoredInt(u"recentpg", &recent));
+    EXPECT_EQ(recent, 3);
+    EXPECT_EQ(ReadHostFile(HostSaveFolder() / "note.info"), std::string("\x03\0\0\0", 4));
+    EXPECT_FALSE(std::filesystem::exists(HostSaveFolder() / "notefile3.dat"));
+    EXPECT_EQ(ReadHostFile(stray), strayBytes);
+    EXPECT_EQ(std::filesystem::last_write_time(stray), strayTime);
+
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        EXPECT_EQ(dlg.GetBook()->GetCount(), 3);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 2);
+        const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(ink.at(x, 0) != kKeyPixel, x == 2) << "column " << x;
+    });
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(NoteWindowTest, SaveFailureOnClosingLetsTheUserStay) {
+    ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+    ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", 7));
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        ASSERT_NO_FATAL_FAILURE(Tap(dlg, 8, 8));
         FileFaults::FailWritesAfter(1000);
         AnswerNext(IDNO);
         uitest::SendCommand(dlg, ID_EXIT);
@@ -144,8 +189,60 @@ TEST_F(NoteWindowTest, SaveFailureOnClosingLetsTheUserStay) {
         EXPECT_FALSE(std::filesystem::exists(HostSaveFolder() / "notefile0.dat"));
         FileFaults::Reset();
     });
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(std::filesystem::exists(HostSaveFolder() / "notefile0.dat"));
     RunNoteWindow([&](CNoteDlg& dlg) {
         EXPECT_NE(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(8, 8), kKeyPixel);
     });
+}
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// A start-up that fails on a file ends with the file error and runs no window: a window on a book
+// that did not open would show a blank page 1 and could save it over the stored one.
+TEST_F(NoteWindowTest, AFailedStartUpTellsWhyAndLeavesEveryPageAsItWas) {
+    MarkNotFirstStart();
+    StoreInt(u"ink", 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        Tap(dlg, 3, 3);
+        uitest::SendCommand(dlg, ID_NEW_NOTE);
+        Tap(dlg, 4, 4);
+    });
+    const std::filesystem::path folder = HostSaveFolder();
+    std::filesystem::copy_file(folder / "notefile0.dat", folder / "notetemp.dat");
+    const std::string page0 = Bytes(folder / "notefile0.dat");
+    const std::string page1 = Bytes(folder / "notefile1.dat");
+    m_boxes.clear();
+
+    FileFaults::FailRename(1);  // the parked page's recovery at start-up
+    {
+        CountingNoteDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.GetBook(), nullptr);
+        EXPECT_EQ(dlg.m_nDestroyed, 1);
+    }
+    FileFaults::Reset();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(m_boxes[0].text.starts_with(u"Could not rename")) << m_boxes[0].type;
+    EXPECT_NE(m_boxes[0].text.find(u"notetemp.dat"), std::u16string::npos);
+    EXPECT_EQ(Bytes(folder / "notefile0.dat"), page0);
+    EXPECT_EQ(Bytes(folder / "notefile1.dat"), page1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "notetemp.dat"));
+    EXPECT_EQ(FilesIn(folder), 4u);
+    int recent = 0;
+    ASSERT_TRUE(ReadStoredInt(u"recentpg", &recent));
+    EXPECT_EQ(recent, 2);
+
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        EXPECT_EQ(dlg.GetBook()->GetCount(), 3);
+        EXPECT_EQ(dlg.GetBook()->GetCurrent(), 1);
+    });
+    EXPECT_EQ(Bytes(folder / "notefile2.dat"), page0);
 }

@@ -60,9 +60,9 @@ class StylusTest : public NoteWindowTest {
   protected:
     void StartWith(int size, int ink) {
         FreshStart();
-        MarkNotFirstStart();
-        StoreInt(u"size", size);
-        StoreInt(u"ink", ink);
+        ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+        ASSERT_NO_FATAL_FAILURE(StoreInt(u"size", size));
+        ASSERT_NO_FATAL_FAILURE(StoreInt(u"ink", ink));
     }
     static void Stylus(CNoteDlg& dlg, uitest::Stylus action, int x, int y) {
         ASSERT_TRUE(uitest::InjectStylus(dlg, action, CPoint{x, y}));
@@ -103,9 +103,10 @@ TEST_F(StylusTest, PenLeavesExactlyTheStrokeInTheStoredSizeAndInk) {
     };
     for (const PenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        StartWith(c.size, 4);  // blue
+        ASSERT_NO_FATAL_FAILURE(StartWith(c.size, 4));  // blue
         RunNoteWindow([&](CNoteDlg& dlg) {
-            for (const Event& e : c.events) Stylus(dlg, e.action, e.x, e.y);
+            for (const Event& e : c.events)
+                ASSERT_NO_FATAL_FAILURE(Stylus(dlg, e.action, e.x, e.y));
             EXPECT_EQ(InkPixels(*dlg.GetCanvas()), c.ink);
             const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
             for (const auto& [x, y] : c.ink) EXPECT_EQ(ink.at(x, y), ToPixel(RGB(0, 0, 255)));
@@ -117,11 +118,11 @@ TEST_F(StylusTest, PenLeavesExactlyTheStrokeInTheStoredSizeAndInk) {
 }
 
 TEST_F(StylusTest, PenSegmentReachesTheScreenBeforeTheStylusLifts) {
-    StartWith(1, 7);  // black
+    ASSERT_NO_FATAL_FAILURE(StartWith(1, 7));  // black
     RunNoteWindow([&](CNoteDlg& dlg) {
         const Surface before = uitest::ReadScreen(dlg);
-        Stylus(dlg, uitest::Stylus::Down, 30, 40);
-        Stylus(dlg, uitest::Stylus::Move, 40, 40);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Down, 30, 40));
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Move, 40, 40));
         const Surface during = uitest::ReadScreen(dlg);
         for (int y = 0; y < during.height(); ++y)
             for (int x = 0; x < during.width(); ++x) {
@@ -129,14 +130,14 @@ TEST_F(StylusTest, PenSegmentReachesTheScreenBeforeTheStylusLifts) {
                 EXPECT_EQ(during.at(x, y), stroke ? ToPixel(RGB(0, 0, 0)) : before.at(x, y))
                     << x << "," << y;
             }
-        Stylus(dlg, uitest::Stylus::Up, 40, 40);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Up, 40, 40));
     });
 }
 
 TEST_F(StylusTest, EraserRecomposesOnlyItsRectangle) {
-    StartWith(1, 7);
+    ASSERT_NO_FATAL_FAILURE(StartWith(1, 7));
     RunNoteWindow([&](CNoteDlg& dlg) {
-        ChooseTool(dlg, 2);  // Eraser
+        ASSERT_NO_FATAL_FAILURE(ChooseTool(dlg, 2));  // Eraser
         CInkCanvas& canvas = *dlg.GetCanvas();
         CBrush black(RGB(0, 0, 0));
         CBrush* old = canvas.GetInkDC()->SelectObject(&black);
@@ -147,7 +148,7 @@ TEST_F(StylusTest, EraserRecomposesOnlyItsRectangle) {
         dlg.ReleaseDC(screen);
 
         const Surface& paper = *dlg.GetPaper()->GetBitmap()->surface();
-        Stylus(dlg, uitest::Stylus::Down, 0, 0);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Down, 0, 0));
         Surface shown = uitest::ReadScreen(dlg);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
@@ -156,7 +157,7 @@ TEST_F(StylusTest, EraserRecomposesOnlyItsRectangle) {
                     << x << "," << y;
             }
 
-        Stylus(dlg, uitest::Stylus::Move, 30, 15);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Move, 30, 15));
         shown = uitest::ReadScreen(dlg);
         const Surface composed = Composed(dlg);
         for (int y = 0; y < canvas.GetHeight(); ++y)
@@ -169,64 +170,65 @@ TEST_F(StylusTest, EraserRecomposesOnlyItsRectangle) {
         const Surface& ink = *canvas.GetInkDC()->GetSurface();
         for (int y = 10; y < 20; ++y)
             for (int x = 25; x < 35; ++x) EXPECT_EQ(ink.at(x, y), kKeyPixel) << x << "," << y;
-        Stylus(dlg, uitest::Stylus::Up, 30, 15);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Up, 30, 15));
         EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
     });
 }
 
 TEST_F(StylusTest, WhiteInkIsInkOverThePaper) {
-    StartWith(1, 9);
+    ASSERT_NO_FATAL_FAILURE(StartWith(1, 9));
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Stylus(dlg, uitest::Stylus::Down, 5, 6);
-        Stylus(dlg, uitest::Stylus::Up, 5, 6);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Down, 5, 6));
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Up, 5, 6));
         EXPECT_EQ(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(5, 6), ToPixel(RGB(255, 255, 255)));
         EXPECT_EQ(uitest::ReadScreen(dlg).at(5, 6), ToPixel(RGB(255, 255, 255)));
     });
 }
 
 TEST_F(StylusTest, HandDragsTheInkRoundTheEdges) {
-    StartWith(1, 7);
+    ASSERT_NO_FATAL_FAILURE(StartWith(1, 7));
     RunNoteWindow([&](CNoteDlg& dlg) {
         CInkCanvas& canvas = *dlg.GetCanvas();
         canvas.PutPixel(239, 267, RGB(0, 0, 0));
         canvas.SetModified(false);
-        ChooseTool(dlg, 0);  // Hand
-        Stylus(dlg, uitest::Stylus::Down, 100, 100);
+        ASSERT_NO_FATAL_FAILURE(ChooseTool(dlg, 0));  // Hand
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Down, 100, 100));
         EXPECT_FALSE(canvas.IsModified());
-        Stylus(dlg, uitest::Stylus::Move, 102, 101);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Move, 102, 101));
         EXPECT_EQ(InkPixels(canvas), (Points{{1, 0}}));
         EXPECT_EQ(uitest::ReadScreen(dlg).at(1, 0), ToPixel(RGB(0, 0, 0)));
         EXPECT_TRUE(canvas.IsModified());
-        Stylus(dlg, uitest::Stylus::Up, 102, 101);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Up, 102, 101));
     });
 }
 
 TEST_F(StylusTest, MovesWithoutTheButtonFlagDoNothing) {
-    StartWith(1, 7);
+    ASSERT_NO_FATAL_FAILURE(StartWith(1, 7));
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Stylus(dlg, uitest::Stylus::Down, 10, 50);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Down, 10, 50));
         SendRaw(dlg, WM_MOUSEMOVE, 0, 60, 50);
         EXPECT_EQ(InkPixels(*dlg.GetCanvas()), (Points{{10, 50}}));
-        Stylus(dlg, uitest::Stylus::Move, 15, 50);  // from (10, 50), not from (60, 50)
+        // From (10, 50), not from (60, 50).
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Move, 15, 50));
         EXPECT_EQ(InkPixels(*dlg.GetCanvas()), Row(50, 10, 14));
-        Stylus(dlg, uitest::Stylus::Up, 15, 50);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Up, 15, 50));
     });
 }
 
 TEST_F(StylusTest, StrokeThatLeavesTheWindowResumesWithAStraightSegment) {
-    StartWith(1, 7);
+    ASSERT_NO_FATAL_FAILURE(StartWith(1, 7));
     RunNoteWindow([&](CNoteDlg& dlg) {
-        Stylus(dlg, uitest::Stylus::Down, 10, 100);
-        Stylus(dlg, uitest::Stylus::Move, 12, 100);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Down, 10, 100));
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Move, 12, 100));
         ASSERT_TRUE(uitest::InjectMouse(dlg, uitest::Stylus::Move, 20, -10));  // over the task bar
-        Stylus(dlg, uitest::Stylus::Move, 30, 100);
-        Stylus(dlg, uitest::Stylus::Up, 30, 100);
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Move, 30, 100));
+        ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Up, 30, 100));
         EXPECT_EQ(InkPixels(*dlg.GetCanvas()), Row(100, 10, 30));
     });
 }
 
 TEST_F(StylusTest, UpWithoutDownStampsTheEndDotAndRecomposes) {
-    StartWith(1, 1);  // red
+    ASSERT_NO_FATAL_FAILURE(StartWith(1, 1));  // red
     RunNoteWindow([&](CNoteDlg& dlg) {
         SendRaw(dlg, WM_LBUTTONUP, 0, 50, 60);
         EXPECT_EQ(InkPixels(*dlg.GetCanvas()), (Points{{50, 60}}));

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ui/MessageBox.h"
 #include "tests/canvas/Page.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST(InkCanvasTest, ShowComposesPaperAndInkWithTheKeyLeftOut) {
             }
         const Surface inkBefore = ink;
         page.canvas->Show(&page.screen.dc);
-        page.ExpectComposed(page.View());
-        page.ExpectComposed(page.screen.surface);
+        ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.View()));
+        ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.screen.surface));
         EXPECT_TRUE(Differences(inkBefore, ink).empty());
         EXPECT_FALSE(page.canvas->IsModified());
     }
@@ -61,7 +61,7 @@ TEST(InkCanvasTest, ErasedInkShowsThePaper) {
     page.canvas->SelectBrush(oldBrush);
     page.canvas->SelectPen(oldPen);
     page.canvas->Show(&page.screen.dc);
-    page.ExpectComposed(page.screen.surface);
+    ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.screen.surface));
     for (auto [x, y] : Box(2, 1, 5, 4, 8, 6))
         EXPECT_EQ(page.screen.surface.at(x, y), page.Paper().at(x, y));
 }
@@ -210,21 +210,18 @@ TEST(InkCanvasTest, SelectPenAndBrushGoIntoBothLayers) {
 }
 
 TEST(InkCanvasTest, AViewLayerWithoutPixelsIsReportedAndThePageGoesOn) {
-    std::vector<std::u16string> shown;
-    SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
-        shown.push_back(r.text);
-        return IDOK;
-    });
+    RecordingPrompt prompt;
     Screen screen(4, 4);
     FillPattern(screen.surface);
     const Surface before = screen.surface;
     {
-        CInkCanvas canvas(&screen.dc, 0, 0);
+        CInkCanvas canvas(0, 0, prompt);
         canvas.Show(&screen.dc);
         canvas.PutPixel(1, 1, RGB(255, 0, 0));
         canvas.Shift(0, 0, 2, 2, &screen.dc);
     }
-    SetMessageBoxAnswerer({});
+    std::vector<std::u16string> shown;
+    for (const PromptRequest& box : prompt.boxes) shown.push_back(box.text);
     EXPECT_EQ(shown, std::vector<std::u16string>{u"NULL!!!"});
     EXPECT_TRUE(Differences(before, screen.surface).empty());
 }

@@ -154,7 +154,7 @@ TEST_F(StrokeTest, EraserMoveErasesAndShowsTheSegmentsRectangle) {
         for (auto p : Box(0, 0, 40, 25, 48, 40)) outside.erase(p);
         return outside;
     }());
-    page.ExpectComposed(page.View());
+    ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.View()));
     for (auto [x, y] : Box(0, 0, 40, 25, 48, 40))
         EXPECT_EQ(page.screen.surface.at(x, y), page.Composed(x, y));
     // Erased: the ten-pixel line with its round ends and the 10 x 10 square at the end.
@@ -191,7 +191,7 @@ TEST_F(StrokeTest, HandSegmentShiftsTheInkAndShowsThePage) {
     pens.HandSegment(page.canvas.get(), 5, 5, 6, 6, screen);
     EXPECT_EQ(Ink(), (Pixels{{0, 0}}));
     EXPECT_EQ(OnScreen(), (Pixels{{0, 0}}));
-    page.ExpectComposed(page.screen.surface);
+    ASSERT_NO_FATAL_FAILURE(page.ExpectComposed(page.screen.surface));
     EXPECT_TRUE(page.canvas->IsModified());
 }
 

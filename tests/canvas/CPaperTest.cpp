@@ -121,7 +121,7 @@ TEST_F(CaptureTest, AtOpacityZeroThePaperIsTheScreenStoredBottomUp) {
     paper.CapturePaper(&window.dc, 1, 0);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) EXPECT_EQ(Stored(x, y), PatternColor(x, y)) << x << "," << y;
-    ExpectBitmapMatchesBytes();
+    ASSERT_NO_FATAL_FAILURE(ExpectBitmapMatchesBytes());
     EXPECT_EQ(paper.GetNote(), 1);
     EXPECT_EQ(paper.GetOpacity(), 0);
 }
@@ -131,7 +131,7 @@ TEST_F(CaptureTest, CaptureTintsAndRetintStartsAgainFromTheSnapshot) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             EXPECT_EQ(Stored(x, y), TintOne(PatternColor(x, y), CPaper::NoteColor(2), 40));
-    ExpectBitmapMatchesBytes();
+    ASSERT_NO_FATAL_FAILURE(ExpectBitmapMatchesBytes());
 
     // A new colour and then a new opacity: each tint starts from the untinted capture.
     paper.RetintPaper(3, 40);
@@ -139,7 +139,7 @@ TEST_F(CaptureTest, CaptureTintsAndRetintStartsAgainFromTheSnapshot) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             EXPECT_EQ(Stored(x, y), TintOne(PatternColor(x, y), CPaper::NoteColor(3), 75));
-    ExpectBitmapMatchesBytes();
+    ASSERT_NO_FATAL_FAILURE(ExpectBitmapMatchesBytes());
     EXPECT_EQ(paper.GetNote(), 3);
     EXPECT_EQ(paper.GetOpacity(), 75);
 
@@ -148,7 +148,7 @@ TEST_F(CaptureTest, CaptureTintsAndRetintStartsAgainFromTheSnapshot) {
     EXPECT_EQ(Stored(5, 1), PatternColor(5, 1));
     paper.RetintPaper(4, 100);
     EXPECT_EQ(Stored(5, 1), CPaper::NoteColor(4));
-    ExpectBitmapMatchesBytes();
+    ASSERT_NO_FATAL_FAILURE(ExpectBitmapMatchesBytes());
 }
 
 }  // namespace

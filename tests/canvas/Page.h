@@ -9,6 +9,7 @@
 #include "canvas/CInkCanvas.h"
 #include "canvas/CPaper.h"
 #include "tests/canvas/Pixels.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kSentinel = RGB(1, 2, 3);
@@ -20,8 +21,8 @@ class Page {
     Page(int width, int height) : screen(width, height), paper(width, height) {
         FillPattern(screen.surface);
         paper.CapturePaper(&screen.dc, 2, 30);
-        canvas = std::make_unique<CInkCanvas>(&screen.dc, width, height);
-        canvas->SetPaper(paper.GetBits(), paper.GetBitmap());
+        canvas = std::make_unique<CInkCanvas>(width, height, prompt);
+        canvas->SetPaper(paper.GetBitmap());
         Fill(screen.surface, [](int, int) { return kSentinel; });
     }
     int W() const { return canvas->GetWidth(); }
@@ -40,5 +41,6 @@ class Page {
 
     Screen screen;
     CPaper paper;
+    RecordingPrompt prompt;
     std::unique_ptr<CInkCanvas> canvas;
 };

@@ -2,47 +2,23 @@
 // page just drawn on and loading the other, end with the peak resident size of the first ten.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
-
 #include "canvas/CInkPens.h"
-#include "platform/files/DevicePath.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "store/CNoteBook.h"
 #include "tests/canvas/Page.h"
+#include "tests/canvas/RecordingPrompt.h"
+#include "tests/support/PeakMemory.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
-long PeakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-class PageTurnMemoryTest : public ::testing::Test {
+class PageTurnMemoryTest : public TempDeviceTest {
   protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("skrivo-canvas-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        DevicePath::SetRoot(root);
+        ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         ASSERT_TRUE(Folder::Create(u"\\Notes"));
-        SetMessageBoxAnswerer([this](const MessageBoxRequest&) {
-            ++boxes;
-            return IDOK;
-        });
     }
-    void TearDown() override {
-        SetMessageBoxAnswerer({});
-        std::filesystem::remove_all(root);
-    }
-    std::filesystem::path root;
-    int boxes = 0;
+    RecordingPrompt prompt;
 };
 
 TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
@@ -55,11 +31,11 @@ TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
     CInkPens pens;
     pens.ChooseSizeAfterTools(4);
 
-    CNoteBook book(&window.dc, W, H);
-    book.SetPaper(paper.GetBits(), paper.GetBitmap());
+    CNoteBook book(W, H, prompt);
+    book.SetPaper(paper.GetBitmap());
     book.SetFolder(u"\\Notes");
-    book.NewPage(&window.dc);
-    CInkCanvas* canvas = book.NewPage(&window.dc);
+    book.NewPage();
+    CInkCanvas* canvas = book.NewPage();
 
     long afterTen = 0;
     for (int turn = 1; turn <= 1000; ++turn) {
@@ -70,11 +46,13 @@ TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
         canvas->Show(&window.dc);
         if (turn == 10) afterTen = PeakKilobytes();
     }
-    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(prompt.boxes.empty());
     // The pages kept every stroke: the last one drawn on page 0 is there after all the turns.
     EXPECT_EQ(canvas->GetInkDC()->GetPixel(10 + 999 % 200 + 5, 25), pens.GetInkColor());
     // A page is about a quarter of a megabyte; one more page's worth of slack for the allocator.
-    EXPECT_LE(PeakKilobytes(), afterTen + 256) << "peak after ten turns: " << afterTen << " kB";
+    if (kPeakMemoryIsMeasurable) {
+        EXPECT_LE(PeakKilobytes(), afterTen + 256) << "peak after ten turns: " << afterTen << " kB";
+    }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(CAboutDlgTest, PressWithoutLiftKeepsItOpen) {
         uitest::ProcessEvents();
         openAfterPress = uitest::FindRunningDialog(IDD_ABOUT) == &dlg;
     });
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(openAfterPress);
     // Only the fixture's close request ended it.
     EXPECT_EQ(result, IDCANCEL);

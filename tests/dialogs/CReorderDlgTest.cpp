@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "DialogTest.h"
+#include "dialogs/CReorderDlg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiTest.h"
 #include "res/resource.h"
-#include "store/CReorderDlg.h"
 
 namespace {
 

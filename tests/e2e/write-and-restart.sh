@@ -6,7 +6,13 @@
 set -euo pipefail
 skrivo=$1
 work=$(mktemp -d)
-trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Ends only what this script started: with nothing started, a bare "kill 0" would signal the
+# whole process group, the test runner included.
+cleanup() {
+    for pid in ${app:-} ${xvfb:-}; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Xvfb writes its display number into the pipe once it accepts clients.
 mkfifo "$work/display"
@@ -37,6 +43,7 @@ xdotool mouseup 1
 # The "ok" button sits at the right end of the task bar.
 click "$note" $(( (240 - 12) * zoom )) $(( 13 * zoom ))
 wait "$app"
+app=
 
 page="$SKRIVO_ROOT/My documents/Skrivo Doc/notefile0.dat"
 [ -f "$page" ] || { echo "no page file after the first run"; exit 1; }
@@ -54,3 +61,4 @@ app=$!
 note=$(xdotool search --sync --onlyvisible --name '^Skrivo 1\.03$' | head -1)
 click "$note" $(( (240 - 12) * zoom )) $(( 13 * zoom ))
 wait "$app"
+app=

@@ -5,11 +5,11 @@
 
 #include "platform/files/CFileException.h"
 #include "platform/files/FileFaults.h"
-#include "tests/files/TempRoot.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
-using CFileTest = TempRoot;
+using CFileTest = TempDeviceTest;
 
 constexpr unsigned kCreate = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
 constexpr unsigned kRead = CFile::modeRead | CFile::typeBinary;
@@ -71,8 +71,8 @@ TEST_F(CFileTest, OpenReportsFailureWithoutThrowing) {
 }
 
 TEST_F(CFileTest, RenameNeverReplaces) {
-    WriteHost(m_root / "a.dat", "a");
-    WriteHost(m_root / "b.dat", "b");
+    WriteHostFile(m_root / "a.dat", "a");
+    WriteHostFile(m_root / "b.dat", "b");
     try {
         CFile::Rename(u"\\a.dat", u"\\b.dat");
         ADD_FAILURE() << "renamed over an existing file";
@@ -82,8 +82,8 @@ TEST_F(CFileTest, RenameNeverReplaces) {
                   u"Could not rename \\a.dat to \\b.dat: a file or folder of that name exists "
                   u"already.");
     }
-    EXPECT_EQ(ReadHost(m_root / "a.dat"), "a");
-    EXPECT_EQ(ReadHost(m_root / "b.dat"), "b");
+    EXPECT_EQ(ReadHostFile(m_root / "a.dat"), "a");
+    EXPECT_EQ(ReadHostFile(m_root / "b.dat"), "b");
 
     EXPECT_EQ(CauseOf([] { CFile::Rename(u"\\missing.dat", u"\\c.dat"); }),
               CFileException::fileNotFound);
@@ -91,11 +91,11 @@ TEST_F(CFileTest, RenameNeverReplaces) {
 
     CFile::Rename(u"\\a.dat", u"\\My documents\\c.dat");
     EXPECT_FALSE(std::filesystem::exists(m_root / "a.dat"));
-    EXPECT_EQ(ReadHost(m_root / "My documents" / "c.dat"), "a");
+    EXPECT_EQ(ReadHostFile(m_root / "My documents" / "c.dat"), "a");
 }
 
 TEST_F(CFileTest, RemoveAndStatus) {
-    WriteHost(m_root / "a.dat", "12345");
+    WriteHostFile(m_root / "a.dat", "12345");
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(u"\\a.dat", status));
     EXPECT_EQ(status.m_size, 5);
@@ -151,11 +151,11 @@ TEST_F(CFileTest, FullDiskWritesTheBytesBeforeTheLimit) {
     EXPECT_THROW(file.Write("i", 1), CFileException);  // the disk stays full
     file.Write("", 0);
     file.Close();
-    EXPECT_EQ(ReadHost(m_root / "a.dat"), "abcdef");
+    EXPECT_EQ(ReadHostFile(m_root / "a.dat"), "abcdef");
 }
 
 TEST_F(CFileTest, ArmedRenameRemoveAndFlushFailOnceAtTheirStep) {
-    for (const char* name : {"0", "1", "2", "3"}) WriteHost(m_root / name, name);
+    for (const char* name : {"0", "1", "2", "3"}) WriteHostFile(m_root / name, name);
     FileFaults::FailRename(2);
     CFile::Rename(u"\\0", u"\\a");
     EXPECT_THROW(CFile::Rename(u"\\1", u"\\b"), CFileException);

@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "platform/files/FileFaults.h"
-#include "tests/files/TempRoot.h"
+#include "tests/support/TempDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class CSafeFileTest : public TempRoot {
+class CSafeFileTest : public TempDeviceTest {
   protected:
     // The new content, written in a few pieces as a page file is (header fields, then pixels).
     void Save(const std::u16string& target) {
@@ -38,9 +38,9 @@ class CSafeFileTest : public TempRoot {
 };
 
 TEST_F(CSafeFileTest, CommitReplacesTheTarget) {
-    WriteHost(m_root / "My documents" / "note.info", "old");
+    WriteHostFile(m_root / "My documents" / "note.info", "old");
     Save(u"\\My documents\\note.info");
-    EXPECT_EQ(ReadHost(m_root / "My documents" / "note.info"), NewContent());
+    EXPECT_EQ(ReadHostFile(m_root / "My documents" / "note.info"), NewContent());
     EXPECT_EQ(Names(), std::vector<std::string>{"note.info"});
 }
 
@@ -54,18 +54,18 @@ TEST_F(CSafeFileTest, AFailureAtAnyStepKeepsTheOldFile) {
     faults.push_back([] { FileFaults::FailRename(1); });
 
     for (std::size_t i = 0; i < faults.size(); ++i) {
-        WriteHost(target, "old content");
+        WriteHostFile(target, "old content");
         FileFaults::Reset();
         faults[i]();
         EXPECT_THROW(Save(u"\\My documents\\note.info"), CFileException) << "fault " << i;
         FileFaults::Reset();
-        EXPECT_EQ(ReadHost(target), "old content") << "fault " << i;
+        EXPECT_EQ(ReadHostFile(target), "old content") << "fault " << i;
         EXPECT_EQ(Names(), std::vector<std::string>{"note.info"}) << "fault " << i;
     }
     // The limit that lets every byte through is no failure.
     FileFaults::FailWritesAfter(kNewSize);
     Save(u"\\My documents\\note.info");
-    EXPECT_EQ(ReadHost(target), NewContent());
+    EXPECT_EQ(ReadHostFile(target), NewContent());
 }
 
 TEST_F(CSafeFileTest, AFailedFirstSaveLeavesNoFile) {
@@ -75,7 +75,7 @@ TEST_F(CSafeFileTest, AFailedFirstSaveLeavesNoFile) {
 }
 
 TEST_F(CSafeFileTest, ErrorsNameTheTargetAndAStrayNewFileIsReplaced) {
-    WriteHost(m_root / "My documents" / "notefile0.dat.new", "left by a crash");
+    WriteHostFile(m_root / "My documents" / "notefile0.dat.new", "left by a crash");
     FileFaults::FailWritesAfter(3);
     try {
         Save(u"\\My documents\\notefile0.dat");
@@ -86,7 +86,7 @@ TEST_F(CSafeFileTest, ErrorsNameTheTargetAndAStrayNewFileIsReplaced) {
     }
     FileFaults::Reset();
     Save(u"\\My documents\\notefile0.dat");
-    EXPECT_EQ(ReadHost(m_root / "My documents" / "notefile0.dat"), NewContent());
+    EXPECT_EQ(ReadHostFile(m_root / "My documents" / "notefile0.dat"), NewContent());
     EXPECT_EQ(Names(), std::vector<std::string>{"notefile0.dat"});
 }
 

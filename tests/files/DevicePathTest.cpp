@@ -8,13 +8,14 @@
 #include "platform/files/CFile.h"
 #include "platform/files/CFileException.h"
 #include "platform/files/Folder.h"
-#include "tests/files/TempRoot.h"
+#include "tests/support/SavedEnvironment.h"
+#include "tests/support/TempDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using DevicePathTest = TempRoot;
+using DevicePathTest = TempDeviceTest;
 
 struct Accepted {
     std::u16string device;
@@ -73,8 +74,8 @@ TEST_F(DevicePathTest, RefusesPathsThatLeaveTheRootOrCannotBeNamed) {
 }
 
 TEST_F(DevicePathTest, LinksMayNotLeadOutOfTheRoot) {
-    WriteHost(m_outside / "secret", "outside");
-    WriteHost(m_root / "inside.dat", "inside");
+    WriteHostFile(m_outside / "secret", "outside");
+    WriteHostFile(m_root / "inside.dat", "inside");
     fs::create_directory_symlink(m_outside, m_root / "My documents" / "out");
     fs::create_symlink(m_outside / "secret", m_root / "secret.dat");
     fs::create_symlink(m_outside / "missing", m_root / "dangling.dat");
@@ -91,7 +92,7 @@ TEST_F(DevicePathTest, LinksMayNotLeadOutOfTheRoot) {
     }
     EXPECT_THROW(CFile::Rename(u"\\inside.dat", u"\\My documents\\out\\moved"), CFileException);
     EXPECT_THROW(CFile::Remove(u"\\secret.dat"), CFileException);
-    EXPECT_EQ(ReadHost(m_outside / "secret"), "outside");
+    EXPECT_EQ(ReadHostFile(m_outside / "secret"), "outside");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_outside), fs::directory_iterator()), 1);
     EXPECT_TRUE(Folder::Enumerate(u"\\My documents\\out").empty());
 
@@ -103,25 +104,9 @@ TEST_F(DevicePathTest, LinksMayNotLeadOutOfTheRoot) {
     EXPECT_EQ(std::string(bytes, 6), "inside");
 }
 
-class DevicePathEnvironmentTest : public TempRoot {
+class DevicePathEnvironmentTest : public TempDeviceTest {
   protected:
-    void SetUp() override {
-        TempRoot::SetUp();
-        for (const char* name : {"SKRIVO_ROOT", "XDG_DATA_HOME"}) {
-            const char* value = getenv(name);
-            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-        TempRoot::TearDown();
-    }
-    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+    const SavedEnvironment m_saved{"SKRIVO_ROOT", "XDG_DATA_HOME"};
 };
 
 TEST_F(DevicePathEnvironmentTest, InitRootMakesTheRootAndMyDocuments) {
@@ -137,9 +122,9 @@ TEST_F(DevicePathEnvironmentTest, InitRootMakesTheRootAndMyDocuments) {
     EXPECT_TRUE(fs::is_directory(m_base / "data" / "skrivo" / "My documents"));
 
     // What a person left in the root is kept.
-    WriteHost(m_base / "data" / "skrivo" / "My documents" / "keep", "x");
+    WriteHostFile(m_base / "data" / "skrivo" / "My documents" / "keep", "x");
     DevicePath::InitRoot();
-    EXPECT_EQ(ReadHost(m_base / "data" / "skrivo" / "My documents" / "keep"), "x");
+    EXPECT_EQ(ReadHostFile(m_base / "data" / "skrivo" / "My documents" / "keep"), "x");
 }
 
 }  // namespace

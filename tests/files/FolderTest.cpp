@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "tests/files/TempRoot.h"
+#include "tests/support/TempDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using FolderTest = TempRoot;
+using FolderTest = TempDeviceTest;
 
 TEST_F(FolderTest, CreatesOnlyTheLastComponent) {
     EXPECT_TRUE(Folder::Create(u"\\My documents\\Skrivo Doc"));
@@ -22,7 +22,7 @@ TEST_F(FolderTest, CreatesOnlyTheLastComponent) {
     EXPECT_FALSE(Folder::Create(u"\\My documents\\..\\..\\x"));
     EXPECT_FALSE(fs::exists(m_base / "x"));
 
-    WriteHost(m_root / "file", "x");
+    WriteHostFile(m_root / "file", "x");
     EXPECT_FALSE(Folder::Exists(u"\\file"));
     EXPECT_FALSE(Folder::Exists(u"\\missing"));
 }
@@ -30,11 +30,11 @@ TEST_F(FolderTest, CreatesOnlyTheLastComponent) {
 TEST_F(FolderTest, EnumeratesNamesWithAttributes) {
     fs::create_directory(m_root / "My documents" / "Skrivo Doc");
     fs::create_directory(m_root / "My documents" / ".hidden folder");
-    WriteHost(m_root / "My documents" / "note.info", "x");
-    WriteHost(m_root / "My documents" / ".profile", "x");
-    WriteHost(m_root / "My documents" / "caf\xc3\xa9", "x");
-    WriteHost(m_root / "My documents" / "bad\xff", "x");  // not UTF-8: no device name
-    WriteHost(m_root / "My documents" / "a\\b", "x");     // would read as two components
+    WriteHostFile(m_root / "My documents" / "note.info", "x");
+    WriteHostFile(m_root / "My documents" / ".profile", "x");
+    WriteHostFile(m_root / "My documents" / "caf\xc3\xa9", "x");
+    WriteHostFile(m_root / "My documents" / "bad\xff", "x");  // not UTF-8: no device name
+    WriteHostFile(m_root / "My documents" / "a\\b", "x");     // would read as two components
 
     std::vector<FolderEntry> entries = Folder::Enumerate(u"\\My documents");
     std::sort(entries.begin(), entries.end(),
@@ -58,6 +58,37 @@ TEST_F(FolderTest, EnumeratesNamesWithAttributes) {
     EXPECT_TRUE(Folder::Enumerate(u"\\My documents\\note.info").empty());
     EXPECT_TRUE(Folder::Enumerate(u"\\..").empty());
     EXPECT_EQ(Folder::Enumerate(u"\\").size(), 1u);  // only "My documents"
+}
+
+TEST_F(FolderTest, ListsLinksAsWhatTheyLeadToAndNeverOneOutOfTheRoot) {
+    fs::create_directory(m_root / "inside");
+    fs::create_directory(m_outside / "secret folder");
+    WriteHostFile(m_outside / "secret.dat", "outside");
+    WriteHostFile(m_root / "inside.dat", "inside");
+    fs::create_directory_symlink(m_root / "inside", m_root / "to inside");
+    fs::create_symlink(m_root / "inside.dat", m_root / "to inside.dat");
+    fs::create_directory_symlink(m_outside / "secret folder", m_root / "to outside");
+    fs::create_symlink(m_outside / "secret.dat", m_root / "to secret.dat");
+    fs::create_directory_symlink("..", m_root / "up");
+    fs::create_symlink(m_root / "missing", m_root / "dangling");
+
+    std::vector<FolderEntry> entries = Folder::Enumerate(u"\\");
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    const struct {
+        std::u16string name;
+        bool isDirectory;
+    } expected[] = {
+        {u"My documents", true}, {u"inside", true},         {u"inside.dat", false},
+        {u"to inside", true},    {u"to inside.dat", false},
+    };
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name);
+        EXPECT_EQ(entries[i].isDirectory, expected[i].isDirectory) << i;
+    }
+    EXPECT_TRUE(Folder::Enumerate(u"\\to outside").empty());
+    EXPECT_TRUE(Folder::Enumerate(u"\\up").empty());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// The drawing context's own state: what a fresh one holds, what SelectObject hands back, and
-// pixels at and beyond the edges.
+// The drawing context's own state: what a fresh one holds, what SelectObject hands back and the
+// select guard puts back, and pixels at and beyond the edges.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CSelectGuard.h"
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {
@@ -117,4 +120,54 @@ TEST(ContextTest, BitmapsAreWhiteAndDescribeThemselves) {
     for (Pixel p : PixelsOf(*bitmap.surface())) ASSERT_EQ(p, 0xFFFFFFFFu);
     bitmap.DeleteObject();
     EXPECT_FALSE(bitmap.GetBitmap(&info));
+}
+
+// The guard puts back what it replaced when its scope ends, by return or by exception, for every
+// kind of object; nested guards unwind in order; a refused selection leaves nothing to put back.
+TEST(ContextTest, SelectGuardPutsBackWhatItReplacedHoweverTheScopeEnds) {
+    Canvas c(4, 4);
+    CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
+    CPen other(PS_SOLID, 1, RGB(0, 0, 255));
+    CBrush brush(RGB(0, 255, 0));
+    CFont font(LOGFONT{});
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateCompatibleBitmap(&c.dc, 2, 2));
+    CBitmap unmade;
+
+    {
+        const CSelectGuard selectPen(c.dc, &pen);
+        const CSelectGuard selectBrush(c.dc, &brush);
+        const CSelectGuard selectFont(c.dc, &font);
+        const CSelectGuard selectPicture(c.dc, &picture);
+        EXPECT_EQ(c.dc.GetCurrentPen(), &pen);
+        EXPECT_EQ(c.dc.GetCurrentBrush(), &brush);
+        EXPECT_EQ(c.dc.GetCurrentFont(), &font);
+        EXPECT_EQ(c.dc.GetSurface(), picture.surface());
+        {
+            const CSelectGuard inner(c.dc, &other);
+            EXPECT_EQ(c.dc.GetCurrentPen(), &other);
+        }
+        EXPECT_EQ(c.dc.GetCurrentPen(), &pen);
+    }
+    EXPECT_EQ(c.dc.GetCurrentPen(), CPen::BlackPen());
+    EXPECT_EQ(c.dc.GetCurrentBrush(), CBrush::WhiteBrush());
+    EXPECT_EQ(c.dc.GetCurrentFont(), CFont::SystemFont());
+    EXPECT_EQ(c.dc.GetSurface(), c.bitmap.surface());
+
+    EXPECT_THROW(
+        {
+            const CSelectGuard selectPen(c.dc, &pen);
+            throw std::runtime_error("the drawing failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(c.dc.GetCurrentPen(), CPen::BlackPen());
+
+    c.dc.SelectObject(&other);
+    {
+        const CSelectGuard refusedPen(c.dc, static_cast<CPen*>(nullptr));
+        const CSelectGuard refusedPicture(c.dc, &unmade);
+        EXPECT_EQ(c.dc.GetCurrentPen(), &other);
+    }
+    EXPECT_EQ(c.dc.GetCurrentPen(), &other);
+    EXPECT_EQ(c.dc.GetSurface(), c.bitmap.surface());
 }

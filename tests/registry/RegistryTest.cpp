@@ -4,13 +4,15 @@
 #include <cstring>
 
 #include "platform/registry/RegNode.h"
-#include "tests/registry/TempRegistry.h"
+#include "tests/support/RegValues.h"
+#include "tests/support/SavedEnvironment.h"
+#include "tests/support/TempDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using RegistryTest = TempRegistry;
+using RegistryTest = TempDeviceTest;
 
 const std::u16string kKey = u"Software\\tarvik\\lumo";
 
@@ -49,29 +51,30 @@ TEST_F(RegistryTest, QueryTellsTheSizeAndFailsOnASmallBufferOrAMissingValue) {
 }
 
 TEST_F(RegistryTest, KeysAndValueNamesIgnoreLetterCaseButKeepTheirSpelling) {
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, u"Software\\Tarvik", u"Size", REG_BINARY, {1, 0, 0, 0}),
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, u"Software\\Tarvik", u"Size", REG_BINARY, {1, 0, 0, 0}),
               RegResult::ok);
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, u"SOFTWARE\\tarvik", u"size", REG_DWORD, {2, 0, 0, 0}),
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, u"SOFTWARE\\tarvik", u"size", REG_DWORD, {2, 0, 0, 0}),
               RegResult::ok);
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, u"software\\TARVIK", u"SIZE"),
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, u"software\\TARVIK", u"SIZE"),
               (Stored{REG_DWORD, {2, 0, 0, 0}}));
-    EXPECT_FALSE(Query(HKEY_LOCAL_MACHINE, u"Software\\Tarvik", u"Size").has_value());
-    EXPECT_NE(FileText().find("[HKEY_CURRENT_USER\\Software\\Tarvik]\n\"Size\"=dword:00000002\n"),
+    EXPECT_FALSE(QueryValue(HKEY_LOCAL_MACHINE, u"Software\\Tarvik", u"Size").has_value());
+    EXPECT_NE(ReadHostFile(m_registry)
+                  .find("[HKEY_CURRENT_USER\\Software\\Tarvik]\n\"Size\"=dword:00000002\n"),
               std::string::npos);
 }
 
 TEST_F(RegistryTest, TheFileIsARegistryExportReadableByAPerson) {
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::ok);
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, u"savepath", REG_SZ,
-                  Utf16z(u"\\My documents\\Skrivo \"Doc\"")),
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::ok);
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"savepath", REG_SZ,
+                       Utf16z(u"\\My documents\\Skrivo \"Doc\"")),
               RegResult::ok);
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, u"x", REG_DWORD, {5, 0, 0, 0}), RegResult::ok);
-    ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Shell\\Keys\\40C1", u"", REG_SZ,
-                  Utf16z(u"\"/usr/bin/skrivo\"")),
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"x", REG_DWORD, {5, 0, 0, 0}), RegResult::ok);
+    ASSERT_EQ(SetValue(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Shell\\Keys\\40C1", u"", REG_SZ,
+                       Utf16z(u"\"/usr/bin/skrivo\"")),
               RegResult::ok);
     { const CRegKey empty(HKEY_CURRENT_USER, u"Software\\Empty"); }
 
-    EXPECT_EQ(FileText(),
+    EXPECT_EQ(ReadHostFile(m_registry),
               "Windows Registry Editor Version 5.00\n"
               "\n"
               "[HKEY_CURRENT_USER\\Software\\Empty]\n"
@@ -87,11 +90,11 @@ TEST_F(RegistryTest, TheFileIsARegistryExportReadableByAPerson) {
 
     struct stat file {};
     struct stat folder {};
-    ASSERT_EQ(stat(m_file.c_str(), &file), 0);
-    ASSERT_EQ(stat(m_file.parent_path().c_str(), &folder), 0);
+    ASSERT_EQ(stat(m_registry.c_str(), &file), 0);
+    ASSERT_EQ(stat(m_registry.parent_path().c_str(), &folder), 0);
     EXPECT_EQ(file.st_mode & 0777, 0600u);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-    EXPECT_FALSE(fs::exists(m_file.string() + ".new"));
+    EXPECT_FALSE(fs::exists(m_registry.string() + ".new"));
 }
 
 TEST_F(RegistryTest, EveryValueSurvivesARestartWithItsTypeAndBytes) {
@@ -119,19 +122,21 @@ TEST_F(RegistryTest, EveryValueSurvivesARestartWithItsTypeAndBytes) {
          {REG_BINARY, Bytes(RegNode::kMaxData, 0xAB)}},
     };
     for (const auto& v : values) {
-        ASSERT_EQ(Set(HKEY_CURRENT_USER, u"Software\\All", v.name, v.stored.type, v.stored.bytes),
-                  RegResult::ok)
+        ASSERT_EQ(
+            SetValue(HKEY_CURRENT_USER, u"Software\\All", v.name, v.stored.type, v.stored.bytes),
+            RegResult::ok)
             << v.name.size();
     }
     { const CRegKey empty(HKEY_LOCAL_MACHINE, u"Software\\Empty\\Deep"); }
-    const std::string written = FileText();
+    const std::string written = ReadHostFile(m_registry);
 
     Registry::Forget();
     for (const auto& v : values) {
-        EXPECT_EQ(Query(HKEY_CURRENT_USER, u"Software\\All", v.name), v.stored) << v.name.size();
+        EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, u"Software\\All", v.name), v.stored)
+            << v.name.size();
     }
     { const CRegKey empty(HKEY_LOCAL_MACHINE, u"Software\\Empty\\Deep"); }
-    EXPECT_EQ(FileText(), written);  // opening the keys that exist changed nothing
+    EXPECT_EQ(ReadHostFile(m_registry), written);  // opening the keys that exist changed nothing
 }
 
 TEST_F(RegistryTest, WhatTheFileCannotHoldIsRefusedAndNothingIsWritten) {
@@ -153,59 +158,51 @@ TEST_F(RegistryTest, WhatTheFileCannotHoldIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(
         key.SetValue(u"x", REG_BINARY, tooLarge.data(), static_cast<unsigned>(tooLarge.size())),
         RegResult::failed);
-    EXPECT_EQ(FileText(),
+    EXPECT_EQ(ReadHostFile(m_registry),
               "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n\n");
 }
 
 TEST_F(RegistryTest, AFileThatCannotBeReadIsNeverWrittenOver) {
-    fs::create_directories(m_file);  // a folder where the file should be
+    fs::create_directories(m_registry);  // a folder where the file should be
     const CRegKey key(HKEY_CURRENT_USER, kKey);
     EXPECT_FALSE(key.IsOpen());
-    EXPECT_EQ(Set(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::failed);
-    EXPECT_TRUE(fs::is_directory(m_file));
+    EXPECT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}),
+              RegResult::failed);
+    EXPECT_TRUE(fs::is_directory(m_registry));
 }
 
 TEST_F(RegistryTest, AFailedWriteKeepsWhatWasStoredBefore) {
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::ok);
-    const std::string before = FileText();
-    fs::create_directory(m_file.string() + ".new");  // the new file cannot be made
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::ok);
+    const std::string before = ReadHostFile(m_registry);
+    fs::create_directory(m_registry.string() + ".new");  // the new file cannot be made
 
     CRegKey key(HKEY_CURRENT_USER, kKey);
     const std::uint8_t seven[] = {7, 0, 0, 0};
     EXPECT_EQ(key.SetValue(u"ink", REG_BINARY, seven, 4), RegResult::failed);
     EXPECT_EQ(key.SetValue(u"note", REG_BINARY, seven, 4), RegResult::failed);
     EXPECT_FALSE(CRegKey(HKEY_CURRENT_USER, u"Software\\New").IsOpen());
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {5, 0, 0, 0}}));
-    EXPECT_FALSE(Query(HKEY_CURRENT_USER, kKey, u"note").has_value());
-    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {5, 0, 0, 0}}));
+    EXPECT_FALSE(QueryValue(HKEY_CURRENT_USER, kKey, u"note").has_value());
+    EXPECT_EQ(ReadHostFile(m_registry), before);
 
-    fs::remove(m_file.string() + ".new");
+    fs::remove(m_registry.string() + ".new");
     EXPECT_EQ(key.SetValue(u"note", REG_BINARY, seven, 4), RegResult::ok);
     Registry::Forget();
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u"note"), (Stored{REG_BINARY, {7, 0, 0, 0}}));
-    EXPECT_EQ(Query(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {5, 0, 0, 0}}));
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"note"), (Stored{REG_BINARY, {7, 0, 0, 0}}));
+    EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {5, 0, 0, 0}}));
 }
 
-class RegistryLocationTest : public TempRegistry {
+class RegistryLocationTest : public TempDeviceTest {
   protected:
     void SetUp() override {
-        TempRegistry::SetUp();
-        for (const char* name : {"SKRIVO_REGISTRY", "XDG_CONFIG_HOME", "HOME"}) {
-            const char* value = getenv(name);
-            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
+        ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         Registry::SetFile({});
     }
     void TearDown() override {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-        TempRegistry::TearDown();
+        Registry::SetFile(m_registry);
+        TempDeviceTest::TearDown();
     }
-    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+    const SavedEnvironment m_saved{"SKRIVO_REGISTRY", "XDG_CONFIG_HOME", "HOME"};
 };
 
 TEST_F(RegistryLocationTest, FollowsTheEnvironment) {
@@ -220,7 +217,7 @@ TEST_F(RegistryLocationTest, FollowsTheEnvironment) {
     setenv("SKRIVO_REGISTRY", (m_base / "mine.reg").c_str(), 1);
     EXPECT_EQ(Registry::FilePath(), m_base / "mine.reg");
 
-    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, u"run", REG_BINARY, {1, 0, 0, 0}), RegResult::ok);
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"run", REG_BINARY, {1, 0, 0, 0}), RegResult::ok);
     EXPECT_TRUE(fs::is_regular_file(m_base / "mine.reg"));
 }
 

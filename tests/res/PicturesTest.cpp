@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "res/Art.h"
 #include "res/Bitmaps.h"
 #include "res/PixelArt.h"
 #include "res/resource.h"
@@ -109,6 +110,23 @@ TEST(Pictures, IconIsTransparentAroundThePad) {
         const CRect all{0, 0, size, size};
         EXPECT_GT(CountWhere(*icon, all, [](Pixel p) { return p != kKeyPixel; }), size * size / 3);
     }
+}
+
+// The shell's small icons: sixteen colours, see-through around the picture, and two pictures.
+TEST(Pictures, RootAndFolderIconsAreSmallSixteenColourPictures) {
+    const Surface root = art::RootSmallIcon();
+    const Surface folder = art::FolderSmallIcon();
+    for (const Surface* icon : {&root, &folder}) {
+        ASSERT_EQ(icon->width(), 16);
+        ASSERT_EQ(icon->height(), 16);
+        const CRect all{0, 0, 16, 16};
+        EXPECT_EQ(CountWhere(*icon, all, [](Pixel p) { return !InClassicPalette(p); }), 0);
+        EXPECT_EQ(icon->at(0, 0), kKeyPixel);
+        EXPECT_EQ(icon->at(15, 15), kKeyPixel);
+        EXPECT_GT(CountWhere(*icon, all, [](Pixel p) { return p != kKeyPixel; }), 16 * 16 / 2);
+        EXPECT_GT(CountWhere(*icon, all, IsDark), 30);  // an outline that reads at zoom 1
+    }
+    EXPECT_FALSE(std::equal(root.data(), root.data() + 16 * 16, folder.data()));
 }
 
 TEST(Pictures, AboutShowsNameOverOrangePagesOnWhite) {

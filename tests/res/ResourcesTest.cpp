@@ -6,6 +6,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/ShellIcons.h"
 #include "res/Bitmaps.h"
 #include "res/Resources.h"
 #include "res/resource.h"
@@ -78,6 +79,40 @@ TEST_F(Registered, ReorderDialogHasItsFourControls) {
                child | BS_DEFPUSHBUTTON | WS_TABSTOP);
     ExpectItem(d->items[3], ControlKind::PushButton, IDCANCEL, u"Cancel", CRect{54, 25, 43, 14},
                child | BS_PUSHBUTTON | WS_TABSTOP);
+}
+
+TEST_F(Registered, BrowseDialogHasItsButtonsAndTree) {
+    const DialogTemplate* d = FindDialogTemplate(IDD_BROWSE);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->caption, u"Dialog");
+    EXPECT_EQ(d->fontFace, u"System");
+    EXPECT_EQ(d->fontSize, 8);
+    EXPECT_EQ(d->cx, 162);
+    EXPECT_EQ(d->cy, 156);
+    ASSERT_EQ(d->items.size(), 3u);
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+    ExpectItem(d->items[0], ControlKind::PushButton, IDOK, u"OK", CRect{7, 135, 50, 14},
+               child | BS_DEFPUSHBUTTON | WS_TABSTOP);
+    ExpectItem(d->items[1], ControlKind::PushButton, IDCANCEL, u"Cancel", CRect{61, 135, 50, 14},
+               child | BS_PUSHBUTTON | WS_TABSTOP);
+    // Expand buttons also on the top level, no lines, the selection shown without the focus.
+    ExpectItem(
+        d->items[2], ControlKind::Tree, 1017, u"Tree1", CRect{7, 7, 148, 63},
+        child | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP);
+}
+
+TEST_F(Registered, ShellIconsAreTheRootsAndAFolders) {
+    const HIMAGELIST list = GetShellSmallIconList();
+    ASSERT_EQ(list->images.size(), 2u);
+    const int root = GetShellIconIndex(u"\\");
+    const int folder = GetShellIconIndex(u"\\My documents");
+    EXPECT_NE(root, folder);
+    EXPECT_EQ(GetShellIconIndex(u"\\A\\B"), folder);
+    for (int index : {root, folder}) {
+        const Surface& icon = list->images[std::size_t(index)];
+        EXPECT_EQ(icon.width(), 16);
+        EXPECT_EQ(icon.height(), 16);
+    }
 }
 
 TEST_F(Registered, MenuIsTheAtPopupInOrder) {

@@ -7,14 +7,32 @@
 #include "platform/files/CFile.h"
 #include "platform/files/CSafeFile.h"
 #include "platform/files/Folder.h"
-#include "tests/settings/TempSettings.h"
+#include "platform/registry/Registry.h"
+#include "tests/support/RegValues.h"
+#include "tests/support/TempDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using CAppSettingsTest = TempSettings;
+using CAppSettingsTest = TempDeviceTest;
 using Reader = int (CAppSettings::*)();
+
+const std::u16string kKey = u"Software\\tarvik\\lumo";
+
+// Puts a value under the settings key as any program could have left it.
+RegResult Store(const std::u16string& name, unsigned type, const Bytes& bytes) {
+    return SetValue(HKEY_CURRENT_USER, kKey, name, type, bytes);
+}
+std::optional<Stored> Load(const std::u16string& name) {
+    return QueryValue(HKEY_CURRENT_USER, kKey, name);
+}
+
+Bytes Le(int value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16),
+            std::uint8_t(bits >> 24)};
+}
 
 const std::u16string kDefaultFolder = u"\\My documents\\Skrivo Doc";
 
@@ -31,7 +49,7 @@ TEST_F(CAppSettingsTest, AnEmptyKeyReadsThePresetsAndExistsAfterwards) {
     EXPECT_EQ(settings.ReadSavePath(), kDefaultFolder);
     // Reading wrote no value, only the key.
     EXPECT_EQ(
-        RegistryText(),
+        ReadHostFile(m_registry),
         "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\tarvik\\lumo]\n\n");
 }
 
@@ -43,12 +61,6 @@ struct IntCase {
     Reader reader;
     int expected;
 };
-
-Bytes Le(int value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    return {std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16),
-            std::uint8_t(bits >> 24)};
-}
 
 TEST_F(CAppSettingsTest, ReadersSettleWhatIsStored) {
     const IntCase cases[] = {
@@ -104,7 +116,7 @@ TEST_F(CAppSettingsTest, ReadersSettleWhatIsStored) {
         SCOPED_TRACE(c.what);
         Registry::Forget();
         fs::remove(m_registry);
-        Store(c.name, c.type, c.stored);
+        ASSERT_EQ(Store(c.name, c.type, c.stored), RegResult::ok);
         CAppSettings settings;
         EXPECT_EQ((settings.*c.reader)(), c.expected);
     }
@@ -134,7 +146,7 @@ TEST_F(CAppSettingsTest, WritersStoreFourBytesAsBinaryWithoutARangeCheck) {
         EXPECT_EQ(Load(c.name), (Stored{REG_BINARY, Le(c.value)})) << c.value;
     }
     EXPECT_EQ(Load(u"recentpg"), (Stored{REG_BINARY, {4, 3, 2, 1}}));
-    EXPECT_NE(RegistryText().find("\"ink\"=hex:05,00,00,00\n"), std::string::npos);
+    EXPECT_NE(ReadHostFile(m_registry).find("\"ink\"=hex:05,00,00,00\n"), std::string::npos);
     EXPECT_EQ(CAppSettings().ReadNote(), 3);  // 42 was stored; the reader settles it
 }
 
@@ -159,7 +171,7 @@ TEST_F(CAppSettingsTest, SavePathIsStoredAsTextAndReadExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Store(u"savepath", REG_SZ, c.stored);
+        ASSERT_EQ(Store(u"savepath", REG_SZ, c.stored), RegResult::ok);
         EXPECT_EQ(settings.ReadSavePath(), c.expected);
     }
 }
@@ -180,7 +192,7 @@ TEST_F(CAppSettingsTest, HostileSavePathsReadAsTheDefaultAndNoPageLandsOutsideTh
     };
     for (const std::u16string& path : cases) {
         SCOPED_TRACE(path.size());
-        Store(u"savepath", REG_SZ, Utf16z(path));
+        ASSERT_EQ(Store(u"savepath", REG_SZ, Utf16z(path)), RegResult::ok);
         CAppSettings settings;
         const std::u16string folder = settings.ReadSavePath();
         EXPECT_EQ(folder, kDefaultFolder);
@@ -203,7 +215,9 @@ TEST_F(CAppSettingsTest, CountRunCountsOneMoreStart) {
     for (const auto& c : cases) {
         Registry::Forget();
         fs::remove(m_registry);
-        if (c.stored) StoreInt(u"run", *c.stored);
+        if (c.stored) {
+            ASSERT_EQ(Store(u"run", REG_BINARY, Le(*c.stored)), RegResult::ok);
+        }
         EXPECT_EQ(CAppSettings().CountRun(), c.expected);
         EXPECT_EQ(Load(u"run"), (Stored{REG_BINARY, Le(c.expected)}));
     }
@@ -227,7 +241,7 @@ TEST_F(CAppSettingsTest, NamesTheNoteFolderAndTheRunningProgram) {
     EXPECT_EQ(settings.GetNoteFolderName(), u"Skrivo Doc");
     const fs::path program(settings.GetModulePath());
     EXPECT_TRUE(program.is_absolute());
-    EXPECT_EQ(program.filename(), "test_settings");
+    EXPECT_EQ(program.filename(), "settings_tests");
     EXPECT_TRUE(fs::is_regular_file(program));
 }
 

@@ -14,7 +14,6 @@
 
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileFaults.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/store/TestBook.h"
 
 namespace {
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
     if (argc != 5) return 2;
     std::set_terminate([] { std::raise(SIGKILL); });
     DevicePath::SetRoot(argv[1]);
-    SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDYES; });
+    TestPrompt().answer = [](const PromptRequest&) { return IDYES; };
     const std::string operation = argv[2];
     const std::string fault = argv[3];
     const int n = std::atoi(argv[4]);
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
         Arm(fault, n);
         page.book->FirstPage();
     } else if (operation == "new") {
-        page.canvas = page.book->NewPage(&page.dc);
+        page.canvas = page.book->NewPage();
         FillInk(page.canvas, Marker(8));
         Arm(fault, n);
         page.book->FirstPage();

@@ -60,7 +60,7 @@ TEST_F(NoteBookFaultTest, WriteFailingAtEveryByteOfASaveKeepsTheOldPage) {
 
 TEST_F(NoteBookFaultTest, WriteFailingAtEveryByteOfANewPageNeverHidesIt) {
     auto page = Open(2, 1);
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     FillInk(page->canvas, Marker(8));
     const auto before = Snapshot();
     std::size_t n = 0;
@@ -124,8 +124,7 @@ TEST_F(NoteBookFaultTest, RenameFailingAtEveryStepOfADeleteOrAMoveLosesNothing) 
         for (int i = 0; i < c.count; ++i) all.push_back(Marker(i));
         for (int k = 1;; ++k) {
             SCOPED_TRACE(testing::Message() << c.name << ", rename " << k << " fails");
-            TearDown();
-            SetUp();
+            ASSERT_NO_FATAL_FAILURE(FreshDevice());
             auto page = Open(c.count, c.current);
             const auto before = Snapshot();
             FileFaults::Reset();

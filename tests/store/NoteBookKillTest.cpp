@@ -47,14 +47,6 @@ int MarkerNumber(COLORREF color) {
     return -2;
 }
 
-int FileMarker(const std::u16string& path) {
-    const std::optional<Bytes> bytes = ReadDeviceFile(path);
-    if (!bytes) return -1;
-    for (int i = 0; i < 20; ++i)
-        if (*bytes == MarkedPage(i, kW, kH)) return i;
-    return -2;
-}
-
 // Kills expected for each fault: bytes written, renames, removals, the flush.
 struct Kills {
     int writes, renames, removes, flushes;
@@ -88,8 +80,8 @@ class NoteBookKillTest : public StoreTest, public testing::WithParamInterface<Ki
         int kills = 0;
         for (int n = fault == "write" ? 0 : 1;; ++n) {
             SCOPED_TRACE(testing::Message() << c.name << ", killed at " << fault << " " << n);
-            TearDown();
-            SetUp();
+            FreshDevice();
+            if (HasFatalFailure()) return kills;
             std::vector<int> markers;
             for (int i = 0; i < c.pages; ++i) markers.push_back(i);
             StorePages(markers, kW, kH);

@@ -3,6 +3,7 @@
 // protection of a page whose file cannot be shown.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 
 #include "tests/store/StoreFixture.h"
@@ -17,15 +18,6 @@ const std::u16string kCropped =
     u"Your note is bigger than the screen! If you change anything on this note, the note will "
     u"permanance replacing with cropped one.";
 const std::u16string kOpenFailure = u"Open note failure";
-
-// The marked page a file holds: its marker number, -1 when the file is missing, -2 otherwise.
-int FileMarker(const std::u16string& path) {
-    const std::optional<Bytes> bytes = ReadDeviceFile(path);
-    if (!bytes) return -1;
-    for (int i = 0; i < 20; ++i)
-        if (*bytes == MarkedPage(i, kW, kH)) return i;
-    return -2;
-}
 
 std::vector<int> FileMarkers(int count, const std::u16string& folder = kFolder) {
     std::vector<int> out;
@@ -68,11 +60,17 @@ TEST_F(NoteBookTest, StartCountsThePagesPresentAndPutsBackAParkedPage) {
         {"files without index", std::nullopt, {0, 1}, {}, 2, {0, 1}},
         {"move cut short", LongBytes(3), {0, 2}, 1, 3, {0, 1, 2}},
         {"delete cut short after the count", LongBytes(2), {0, 1}, 7, 3, {0, 1, 7}},
+        // A file past a gap the index does not vouch for is no page: it makes no phantom
+        // pages in between, and it is left as it is.
+        {"a stray far past the last page", LongBytes(2), {0, 1, 9}, {}, 2, {0, 1}},
+        {"a stray past one missing page", LongBytes(2), {0, 1, 3}, {}, 2, {0, 1}},
+        {"a stray past the files", std::nullopt, {0, 2}, {}, 1, {0}},
+        {"two missing pages in a row", LongBytes(5), {0, 3, 4}, {}, 1, {0}},
+        {"a parked page and a stray", LongBytes(2), {0, 1, 9}, 5, 3, {0, 1, 5}},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         for (int i : c.files) WriteDeviceFile(PagePath(i), MarkedPage(i, kW, kH));
         if (c.index) WriteDeviceFile(IndexPath(), *c.index);
         if (c.temp) WriteDeviceFile(TempPath(), MarkedPage(*c.temp, kW, kH));
@@ -81,6 +79,10 @@ TEST_F(NoteBookTest, StartCountsThePagesPresentAndPutsBackAParkedPage) {
         EXPECT_TRUE(page.stored);
         EXPECT_EQ(page.book->GetCount(), c.count);
         EXPECT_EQ(FileMarkers(c.count), c.after);
+        for (const int i : c.files) {
+            if (i < c.count) continue;
+            EXPECT_EQ(FileMarker(PagePath(i)), i) << "stray " << i;
+        }
         EXPECT_EQ(FileMarker(TempPath()), -1);
         EXPECT_TRUE(boxes.empty());
     }
@@ -101,7 +103,7 @@ TEST_F(NoteBookTest, OnlyTheWritersOwnNamesArePages) {
 TEST_F(NoteBookTest, NewPageSavesThePageLeftAndIsCountedOnceSaved) {
     auto page = Open(3, 1);
     FillInk(page->canvas, Marker(8));
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     EXPECT_EQ(FileMarker(PagePath(1)), 8);
     EXPECT_EQ(*ReadDeviceFile(IndexPath()), LongBytes(3));
     EXPECT_EQ(page->book->GetCurrent(), 3);
@@ -115,6 +117,53 @@ TEST_F(NoteBookTest, NewPageSavesThePageLeftAndIsCountedOnceSaved) {
     EXPECT_EQ(page->PageAt(0), Marker(0));
     EXPECT_EQ(FileMarker(PagePath(3)), 9);
     EXPECT_EQ(*ReadDeviceFile(IndexPath()), LongBytes(4));
+}
+
+TEST_F(NoteBookTest, AStrayFileIsNeverWrittenOverAndBecomesAPageOnceTheBookReachesIt) {
+    StorePages({0, 1}, kW, kH);
+    const Bytes stray = MarkedPage(9, kW, kH);
+    WriteDeviceFile(PagePath(INT_MAX - 1), stray);
+    WriteDeviceFile(PagePath(3), MarkedPage(3, kW, kH));
+    {
+        OpenBook page(kW, kH);
+        EXPECT_EQ(page.book->GetCount(), 2);
+        page.canvas = page.book->LastPage();
+        page.canvas = page.book->NewPage();
+        EXPECT_EQ(page.book->GetCurrent(), 2);
+        FillInk(page.canvas, Marker(7));
+        // Page 3 is on the disk already: the next new page goes after it.
+        page.canvas = page.book->NewPage();
+        EXPECT_EQ(page.book->GetCurrent(), 4);
+        EXPECT_EQ(page.book->GetCount(), 5);
+        FillInk(page.canvas, Marker(8));
+        EXPECT_EQ(page.PageAt(3), Marker(3));
+    }
+    EXPECT_EQ(FileMarkers(5), (std::vector<int>{0, 1, 7, 3, 8}));
+    EXPECT_EQ(*ReadDeviceFile(IndexPath()), LongBytes(5));
+    EXPECT_EQ(*ReadDeviceFile(PagePath(INT_MAX - 1)), stray);
+    OpenBook again(kW, kH);
+    EXPECT_EQ(again.book->GetCount(), 5);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(NoteBookTest, ANewPagePastTheLargestCountIsRefusedAndTheLastPageKept) {
+    StorePages({0, 1, 2}, kW, kH);
+    OpenBook page(kW, kH, kFolder, 3);
+    page.canvas = page.book->LastPage();
+    FillInk(page.canvas, Marker(7));
+    CInkCanvas* const before = page.canvas;
+    EXPECT_EQ(page.book->NewPage(), before);
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{
+                           u"This note book holds as many notes as it can: no new note can be "
+                           u"added."}));
+    EXPECT_EQ(page.book->GetCount(), 3);
+    EXPECT_EQ(page.book->GetCurrent(), 2);
+    EXPECT_FALSE(page.canvas->IsModified());
+    EXPECT_EQ(FileMarkers(3), (std::vector<int>{0, 1, 7}));
+    EXPECT_EQ(FileMarker(PagePath(3)), -1);
+    // A page outside the book is never dropped in silence.
+    EXPECT_THROW(page.book->WritePage(3), CFileException);
+    EXPECT_THROW(page.book->WritePage(-1), CFileException);
 }
 
 TEST_F(NoteBookTest, GoToPageOutOfRangeChangesNothing) {
@@ -147,8 +196,7 @@ TEST_F(NoteBookTest, DeleteRemovesThePageAndRenumbersTheLaterOnes) {
     };
     for (const DeleteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " pages, delete " << c.current);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         auto page = Open(c.count, c.current);
         page->book->DeletePage();
         EXPECT_EQ(page->book->GetCount(), c.count - 1);
@@ -196,8 +244,7 @@ TEST_F(NoteBookTest, MoveRenumbersThePagesBetween) {
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "move " << c.current << " to " << c.target);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         auto page = Open(5, c.current);
         EXPECT_EQ(page->book->MovePage(c.target), page->canvas);
         EXPECT_EQ(page->book->GetCurrent(), c.target);
@@ -212,8 +259,7 @@ TEST_F(NoteBookTest, MoveRenumbersThePagesBetween) {
 TEST_F(NoteBookTest, MoveThatGoesNowhereOnlySavesTheChangedPage) {
     for (int target : {1, -1, 3}) {
         SCOPED_TRACE(target);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         auto page = Open(3, 1);
         FillInk(page->canvas, Marker(8));
         FileFaults::Reset();
@@ -222,8 +268,7 @@ TEST_F(NoteBookTest, MoveThatGoesNowhereOnlySavesTheChangedPage) {
         EXPECT_EQ(page->book->GetCurrent(), 1);
         EXPECT_FALSE(page->canvas->IsModified());
     }
-    TearDown();
-    SetUp();
+    ASSERT_NO_FATAL_FAILURE(FreshDevice());
     auto single = Open(1, 0);
     FillInk(single->canvas, Marker(8));
     single->book->MovePage(0);
@@ -232,7 +277,7 @@ TEST_F(NoteBookTest, MoveThatGoesNowhereOnlySavesTheChangedPage) {
 
 TEST_F(NoteBookTest, MoveOfAPageNeverSavedFailsAndMovesNothing) {
     OpenBook page(kW, kH);  // the blank page 0, never saved
-    page.canvas = page.book->NewPage(&page.dc);
+    page.canvas = page.book->NewPage();
     FillInk(page.canvas, Marker(1));
     page.canvas = page.book->GoToPage(0);  // saves page 1; page 0 has no file
     EXPECT_EQ(Texts(), std::vector<std::u16string>{kOpenFailure});
@@ -256,7 +301,7 @@ TEST_F(NoteBookTest, RevertReloadsOnlyAStoredPageThatChanged) {
     EXPECT_FALSE(page->canvas->IsModified());
 
     // A new page is never reverted, ink or not.
-    page->canvas = page->book->NewPage(&page->dc);
+    page->canvas = page->book->NewPage();
     page->canvas->PutPixel(0, 0, RGB(1, 2, 3));
     page->book->RevertPage();
     EXPECT_EQ(ToColorRef(page->Ink().at(0, 0)), RGB(1, 2, 3));
@@ -267,7 +312,7 @@ TEST_F(NoteBookTest, SetFolderWithThreePagesOfWhichTheLastWasNeverSaved) {
     StorePages({0, 1}, kW, kH);
     WriteDeviceFile(IndexPath(), LongBytes(2));
     OpenBook page(kW, kH);
-    page.canvas = page.book->NewPage(&page.dc);  // page 2, not saved yet
+    page.canvas = page.book->NewPage();  // page 2, not saved yet
     ASSERT_EQ(page.book->GetCount(), 3);
     const auto old = Snapshot();
 
@@ -353,8 +398,7 @@ TEST_F(NoteBookTest, UnreadablePageIsShownBlankAndItsFileKeptUntilTheUserAgrees)
     };
     for (const UnreadableCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(FreshDevice());
         StorePages({0, 1, 2}, kW, kH);
         WriteDeviceFile(PagePath(1), c.file);
         OpenBook page(kW, kH);
@@ -381,7 +425,7 @@ TEST_F(NoteBookTest, UnreadablePageIsShownBlankAndItsFileKeptUntilTheUserAgrees)
         EXPECT_EQ(page.book->GetCurrent(), 1);
         EXPECT_TRUE(page.canvas->IsModified());
         EXPECT_EQ(*ReadDeviceFile(PagePath(1)), c.file);
-        EXPECT_EQ(page.book->NewPage(&page.dc), page.canvas);
+        EXPECT_EQ(page.book->NewPage(), page.canvas);
         EXPECT_EQ(page.book->GetCount(), 3);
         EXPECT_EQ(page.book->MovePage(0), page.canvas);
         EXPECT_EQ(FileMarkers(3), (std::vector<int>{0, -2, 2}));

@@ -22,7 +22,7 @@ COLORREF FilePixel(int x, int y) {
 
 // An ink layer of the page size on its own, filled with kBefore.
 struct Ink {
-    Ink(int width, int height) : screen(width, height), ref(screen), canvas(&ref, width, height) {
+    Ink(int width, int height) : canvas(width, height, prompt) {
         FillInk(&canvas, kBefore);
         canvas.GetInkBitmapInfo(&info);
     }
@@ -31,8 +31,7 @@ struct Ink {
         return CPageFile::ReadPageFile(source, canvas.GetInkDC(), info);
     }
     COLORREF At(int x, int y) { return ToColorRef(canvas.GetInkDC()->GetSurface()->at(x, y)); }
-    Surface screen;
-    CDC ref;
+    RecordingPrompt prompt;
     CInkCanvas canvas;
     BITMAP info;
 };

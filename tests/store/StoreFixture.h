@@ -1,10 +1,8 @@
-// The store tests' fixture: a temporary device root per test, unarmed file faults, and a
-// recorder that answers message boxes.
+// The store tests' fixture: a temporary device per test, unarmed file faults, and a recorder that
+// answers message boxes.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -12,33 +10,32 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/DevicePath.h"
 #include "platform/files/FileFaults.h"
 #include "platform/files/Folder.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/store/TestBook.h"
+#include "tests/support/TempDevice.h"
 
-// Each test gets its own device root, its own answers to message boxes, and unarmed faults.
-class StoreTest : public testing::Test {
+// Each test gets its own device (with the note folder made), its own answers to message boxes,
+// and unarmed faults.
+class StoreTest : public TempDeviceTest {
   protected:
     void SetUp() override {
-        static int serial = 0;
-        m_root = std::filesystem::temp_directory_path() /
-                 ("skrivo-store-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        DevicePath::SetRoot(m_root);
+        ASSERT_NO_FATAL_FAILURE(TempDeviceTest::SetUp());
         ASSERT_TRUE(Folder::Create(kFolder));
-        FileFaults::Reset();
-        SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
+        boxes.clear();
+        TestPrompt().answer = [this](const PromptRequest& request) {
             return (request.type & 0x0Fu) == MB_YESNO ? yesNoAnswer : IDOK;
-        });
+        };
     }
     void TearDown() override {
-        SetMessageBoxAnswerer({});
-        FileFaults::Reset();
-        std::filesystem::remove_all(m_root);
+        TestPrompt().answer = {};
+        boxes.clear();
+        TempDeviceTest::TearDown();
+    }
+    // A new device for the next case of a table: ASSERT_NO_FATAL_FAILURE(FreshDevice()).
+    void FreshDevice() {
+        TearDown();
+        SetUp();
     }
     // Pages 0 .. markers.size() - 1 of the given markers, and the index counting them.
     void StorePages(const std::vector<int>& markers, int width, int height,
@@ -73,7 +70,6 @@ class StoreTest : public testing::Test {
         return out;
     }
 
-    std::filesystem::path m_root;
-    std::vector<MessageBoxRequest> boxes;
+    std::vector<PromptRequest>& boxes = TestPrompt().boxes;
     int yesNoAnswer = IDYES;
 };

@@ -15,6 +15,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
 #include "store/CNoteBook.h"
+#include "tests/canvas/RecordingPrompt.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -89,6 +90,16 @@ inline Bytes MarkedPage(int i, int width, int height) {
     return MakePageFile(height, width, [i](int, int) { return Marker(i); });
 }
 
+// The marked page a file holds: its marker number, -1 when the file is missing, -2 otherwise.
+inline int FileMarker(const std::u16string& path, int width = kTestWidth,
+                      int height = kTestHeight) {
+    const std::optional<Bytes> bytes = ReadDeviceFile(path);
+    if (!bytes) return -1;
+    for (int i = 0; i < 20; ++i)
+        if (*bytes == MarkedPage(i, width, height)) return i;
+    return -2;
+}
+
 // The colour every pixel of a surface holds, or kNoMarker when they differ.
 inline COLORREF UniformColor(const Surface& s) {
     const Pixel first = s.at(0, 0);
@@ -105,15 +116,22 @@ inline void FillInk(CInkCanvas* canvas, COLORREF color) {
     canvas->SetModified(true);
 }
 
+// The prompt every test book tells the user through, as the note window's tells the real one.
+inline RecordingPrompt& TestPrompt() {
+    static RecordingPrompt prompt;
+    return prompt;
+}
+
 // A note book opened as the note window opens it: paper, folder, the blank page 0, the index.
 struct OpenBook {
-    OpenBook(int width, int height, const std::u16string& folder = kFolder)
-        : screen(width, height), dc(screen), paperBits(std::size_t(width) * height * 3) {
+    OpenBook(int width, int height, const std::u16string& folder = kFolder,
+             int maxCount = CNoteBook::kMaxCount)
+        : screen(width, height), dc(screen) {
         paper.CreateCompatibleBitmap(&dc, width, height);
-        book = std::make_unique<CNoteBook>(&dc, width, height);
-        book->SetPaper(paperBits.data(), &paper);
+        book = std::make_unique<CNoteBook>(width, height, TestPrompt(), maxCount);
+        book->SetPaper(&paper);
         book->SetFolder(folder);
-        canvas = book->NewPage(&dc);
+        canvas = book->NewPage();
         canvas->SetModified(false);
         stored = book->LoadIndex();
     }
@@ -133,7 +151,6 @@ struct OpenBook {
     Surface screen;
     CDC dc;
     CBitmap paper;
-    std::vector<BYTE> paperBits;
     std::unique_ptr<CNoteBook> book;
     CInkCanvas* canvas = nullptr;
     bool stored = false;

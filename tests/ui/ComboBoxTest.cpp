@@ -3,7 +3,10 @@
 // its control safely.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/ui/CButton.h"
@@ -61,6 +64,7 @@ TEST_F(ComboBoxTest, HandleWorksTheTemplatesListOnlyWhileBound) {
         EXPECT_EQ(same->GetCurSel(), 0);
         d.EndDialog(IDOK);
     });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(dlg.m_cmb.GetCurSel(), CB_ERR);
     EXPECT_EQ(dlg.m_cmb.GetCount(), CB_ERR);
 }
@@ -81,9 +85,69 @@ TEST_F(ComboBoxTest, UserChoiceNotifiesAndTypingClearsTheSelection) {
         uitest::ProcessEvents();
         d.EndDialog(IDOK);
     });
+    if (HasFatalFailure()) return;
     EXPECT_EQ(selectedWhenNotified, 1);
     EXPECT_EQ(afterTyping, CB_ERR);
     EXPECT_EQ(dlg.m_commands.size(), 1u);
+}
+
+TEST_F(ComboBoxTest, TheScreenShowsTheListOnceTheLoopRuns) {
+    ComboDlg dlg;
+    using Shown = uitest::ShownCombo;
+    std::vector<std::u16string> many;
+    for (int i = 0; i < 500; ++i)
+        many.push_back(u"item " + std::u16string(1, char16_t(u'a' + i % 26)));
+    const struct {
+        const char* name;
+        std::function<void(CComboBox&)> change;
+        Shown shown;
+    } cases[] = {
+        {"added and selected",
+         [](CComboBox& c) {
+             c.AddString(u"three");
+             c.SetCurSel(2);
+         },
+         Shown{{u"one", u"two", u"three"}, 2}},
+        {"selected, then added",
+         [](CComboBox& c) {
+             c.SetCurSel(1);
+             c.AddString(u"three");
+         },
+         Shown{{u"one", u"two", u"three"}, 1}},
+        {"emptied and filled",
+         [](CComboBox& c) {
+             c.ResetContent();
+             c.AddString(u"x");
+             c.AddString(u"y");
+             c.SetCurSel(0);
+         },
+         Shown{{u"x", u"y"}, 0}},
+        {"emptied", [](CComboBox& c) { c.ResetContent(); }, Shown{{}, -1}},
+        {"many",
+         [&](CComboBox& c) {
+             c.ResetContent();
+             for (const std::u16string& text : many) c.AddString(text);
+             c.SetCurSel(499);
+         },
+         Shown{many, 499}},
+        {"selection out of range",
+         [](CComboBox& c) {
+             c.SetCurSel(1);
+             c.SetCurSel(7);
+         },
+         Shown{{u"one", u"two"}, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Shown> shown;
+        RunModal(dlg, [&](CDialog& d) {
+            c.change(dlg.m_cmb);
+            uitest::ProcessEvents();
+            shown = uitest::ReadShownCombo(d, kComboId);
+            d.EndDialog(IDOK);
+        });
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(ComboBoxTest, BindingTheWrongControlIsAFaultOfTheProgram) {

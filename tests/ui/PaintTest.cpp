@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/files/CFileException.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/Resources.h"
 #include "tests/gdi/GdiTestSupport.h"
 
@@ -60,6 +62,31 @@ TEST_F(PaintTest, UpdateWindowPaintsAPendingPaintAtOnce) {
         EXPECT_EQ(dlg.m_nPaints, 2);
         uitest::ProcessEvents();
         EXPECT_EQ(dlg.m_nPaints, 2);
+        d.EndDialog(IDOK);
+    });
+}
+
+// A client context presents the screen when its scope ends, also when a file error ends the
+// command that drew through it; it never paints.
+TEST_F(PaintTest, ClientContextPresentsWhenAFileErrorEndsTheCommand) {
+    RecordingDlg dlg(kAppDialog);
+    dlg.m_onCommand = [](RecordingDlg& d, UINT id) {
+        CClientDC dc(&d);
+        dc.SetPixel(5, 6, id == kCmdA ? RGB(255, 0, 0) : RGB(0, 255, 0));
+        if (id == kCmdA) throw CFileException(CFileException::diskFull, u"\\x");
+    };
+    RunModal(dlg, [&](CDialog& d) {
+        const int presents = uitest::PresentCount(d);
+        uitest::SendCommand(d, kCmdA);
+        EXPECT_EQ(uitest::PresentCount(d), presents + 1);
+        EXPECT_EQ(uitest::ReadScreen(d).at(5, 6), ToPixel(RGB(255, 0, 0)));
+        EXPECT_EQ(m_boxes.size(), 1u);
+
+        uitest::SendCommand(d, kCmdB);
+        EXPECT_EQ(uitest::PresentCount(d), presents + 2);
+        EXPECT_EQ(uitest::ReadScreen(d).at(5, 6), ToPixel(RGB(0, 255, 0)));
+        uitest::ProcessEvents();
+        EXPECT_EQ(dlg.m_nPaints, 1);
         d.EndDialog(IDOK);
     });
 }

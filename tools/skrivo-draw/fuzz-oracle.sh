@@ -1,17 +1,17 @@
 #!/bin/sh
-# Developer tool (needs Wine): renders many random drawing scripts with the reference GDI and
-# with skrivo-draw and reports every script whose pictures differ.
-# Usage: fuzz-oracle.sh RUN_SH ORACLE_DIR SKRIVO_DRAW [COUNT [SEED [JOBS]]]
-#   RUN_SH is the oracle's run.sh, ORACLE_DIR the folder its build.sh wrote; failing scripts are
-#   kept in ./fuzz-failures/.
+# Developer tool (needs Wine): renders many random drawing scripts with the reference GDI
+# (tools/gdi-reference) and with skrivo-draw and reports every script whose pictures differ.
+# Usage: fuzz-oracle.sh REFERENCE_DIR SKRIVO_DRAW [COUNT [SEED [JOBS]]]
+#   REFERENCE_DIR is the folder tools/gdi-reference/build.sh wrote; failing scripts are kept in
+#   ./fuzz-failures/.
 set -eu
-usage="usage: fuzz-oracle.sh RUN_SH ORACLE_DIR SKRIVO_DRAW [COUNT [SEED [JOBS]]]"
-run=${1:?$usage}
-oracle=${2:?$usage}
-draw=${3:?$usage}
-count=${4:-200}
-seed=${5:-1}
-jobs=${6:-8}
+usage="usage: fuzz-oracle.sh REFERENCE_DIR SKRIVO_DRAW [COUNT [SEED [JOBS]]]"
+reference=$(cd "${1:?$usage}" && pwd)
+draw=${2:?$usage}
+count=${3:-200}
+seed=${4:-1}
+jobs=${5:-8}
+run="$(cd "$(dirname "$0")/../gdi-reference" && pwd)/run.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p fuzz-failures
@@ -106,11 +106,11 @@ for n in range(count):
         f.write("\n".join(lines) + "\n")
 PY
 
-export oracle draw run work
+export reference draw run work
 ls "$work"/*.txt | xargs -P "$jobs" -n 1 sh -c '
     s=$1
     # Wine may return before its output is written; the pipe waits for the writer.
-    want() { timeout 60 sh "$run" "$oracle" < "$s" 2>/dev/null | cat > "$s.want"; }
+    want() { timeout 60 sh "$run" "$reference" < "$s" 2>/dev/null | cat > "$s.want"; }
     want
     "$draw" < "$s" > "$s.got" 2> "$s.err" || true
     # Under load Wine now and then fails to start; a mismatch counts once it repeats.

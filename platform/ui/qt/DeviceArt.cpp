@@ -79,6 +79,18 @@ void downArrow(QImage& image, int x, int y, int w, const QColor& color) {
     for (int row = 0; w - 2 * row > 0; ++row) hline(image, x + row, x + w - row, y + row, color);
 }
 
+QImage transparentKeyImage(const Surface& picture) {
+    QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const Pixel p = picture.at(x, y);
+            out[x] = p == kKeyPixel ? 0u : p;
+        }
+    }
+    return image;
+}
+
 void keyedPicture(QImage& image, int x, int y, const Surface& src, int sx, int sy, int w, int h) {
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;

@@ -43,6 +43,8 @@ void text(QImage& image, const QRect& rect, const QString& text, int flags, cons
           bool bold = false);
 // A triangle pointing down, width w (odd), its top row at (x, y).
 void downArrow(QImage& image, int x, int y, int w, const QColor& color);
+// The picture with its magenta pixels transparent (ARGB32), for Qt's icons.
+QImage transparentKeyImage(const Surface& picture);
 // Copies the block (sx, sy, w, h) of src to (x, y), leaving out magenta pixels.
 void keyedPicture(QImage& image, int x, int y, const Surface& src, int sx, int sy, int w, int h);
 

@@ -1,10 +1,14 @@
 // The Qt combo box only shows the state; the list and selection are ComboWindow's, so that typed
-// text clears the selection as on the handheld.
+// text clears the selection as on the handheld. The list reaches Qt as one batch, once the loop
+// runs or something looks at the Qt widget: handing it over at every change would make a dialog
+// that adds N items one by one cost N * N / 2 insertions (ten thousand pages: fifty million).
 #include "platform/ui/qt/DialogComboWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 
+#include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 
@@ -29,15 +33,32 @@ QWidget* DialogComboWindow::widget() const {
     return m_combo;
 }
 
+QComboBox* DialogComboWindow::comboBox() {
+    showItems();
+    return m_combo;
+}
+
 void DialogComboWindow::itemsChanged() {
-    const QSignalBlocker quiet(m_combo);
-    m_combo->clear();
-    for (const std::u16string& text : items()) m_combo->addItem(toQString(text));
-    m_combo->setCurrentIndex(selection());
+    if (m_itemsStale) return;
+    m_itemsStale = true;
+    post(m_alive, [this] { showItems(); });
 }
 
 void DialogComboWindow::selectionChanged() {
+    if (m_itemsStale) return;  // showItems sets it with the list
     const QSignalBlocker quiet(m_combo);
+    m_combo->setCurrentIndex(selection());
+}
+
+void DialogComboWindow::showItems() {
+    if (!m_itemsStale) return;
+    m_itemsStale = false;
+    QStringList texts;
+    texts.reserve(qsizetype(items().size()));
+    for (const std::u16string& text : items()) texts.push_back(toQString(text));
+    const QSignalBlocker quiet(m_combo);
+    m_combo->clear();
+    m_combo->addItems(texts);
     m_combo->setCurrentIndex(selection());
 }
 

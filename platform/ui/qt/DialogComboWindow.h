@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <memory>
 
 #include "platform/ui/qt/ComboWindow.h"
 
@@ -16,14 +17,20 @@ class DialogComboWindow : public ComboWindow {
     ~DialogComboWindow() override;
 
     QWidget* widget() const override;
-    QComboBox* comboBox() const { return m_combo; }
+    // The Qt combo box, showing the list as it is now.
+    QComboBox* comboBox();
 
   protected:
     void itemsChanged() override;
     void selectionChanged() override;
 
   private:
+    // Hands the whole list to Qt in one insertion, if it changed since the last time.
+    void showItems();
+
     QComboBox* m_combo;
+    bool m_itemsStale = false;
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
 };
 
 }  // namespace ui_detail

@@ -249,9 +249,10 @@ void HostWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void HostWidget::closeEvent(QCloseEvent* event) {
-    // The window ends only through its own WM_CLOSE handling.
+    // The window ends only through its own WM_CLOSE handling, and a window without the done
+    // button not by its close box at all.
     event->ignore();
-    if (takesInput()) m_top->postMessage(WM_CLOSE, 0, 0);
+    if (takesInput() && m_top->hasDoneButton()) m_top->postMessage(WM_CLOSE, 0, 0);
 }
 
 }  // namespace ui_detail

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "platform/ui/qt/Guarded.h"
+
 namespace ui_detail {
 
 namespace {
@@ -18,7 +20,7 @@ void post(std::weak_ptr<void> token, std::function<void()> task) {
         app,
         [token = std::move(token), task = std::move(task)] {
             --g_pending;
-            if (!token.expired()) task();
+            if (!token.expired()) CallGuarded(task);
         },
         Qt::QueuedConnection);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/IconResource.h"
@@ -21,11 +22,13 @@
 #include "platform/ui/qt/ButtonWindow.h"
 #include "platform/ui/qt/CommandBarWindow.h"
 #include "platform/ui/qt/Desktop.h"
+#include "platform/ui/qt/DeviceArt.h"
 #include "platform/ui/qt/DialogComboWindow.h"
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/StaticWindow.h"
 #include "platform/ui/qt/Text.h"
+#include "platform/ui/qt/TreeWindow.h"
 #include "platform/ui/qt/Zoom.h"
 
 namespace ui_detail {
@@ -53,18 +56,6 @@ QSize clientSizeFor(const DialogTemplate& dialog, bool appWindow) {
 std::vector<TopWindow*>& registry() {
     static std::vector<TopWindow*> windows;
     return windows;
-}
-
-QImage imageWithTransparentKey(const Surface& picture) {
-    QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const Pixel p = picture.at(x, y);
-            out[x] = p == kKeyPixel ? 0u : p;
-        }
-    }
-    return image;
 }
 
 // The screen's pixels as an image, without a copy.
@@ -174,8 +165,12 @@ void TopWindow::makeControls() {
                 handle = std::make_unique<CComboBox>();
                 break;
             }
+            case ControlKind::Tree:
+                window = std::make_unique<TreeWindow>(*this, item.id, item.style, at);
+                handle = std::make_unique<CTreeCtrl>();
+                break;
             default:
-                continue;  // edit boxes, sliders and trees are built with the dialogs using them
+                continue;  // edit boxes and sliders are built with the dialogs using them
         }
         Window::bind(*handle, window.get());
         m_controls.push_back(std::move(window));
@@ -252,9 +247,18 @@ HICON TopWindow::setIcon(HICON icon, bool big) {
     for (HICON each : {m_bigIcon, m_smallIcon})
         if (each != nullptr)
             for (const Surface& picture : each->images)
-                qicon.addPixmap(QPixmap::fromImage(imageWithTransparentKey(picture)));
+                qicon.addPixmap(QPixmap::fromImage(art::transparentKeyImage(picture)));
     m_host->setWindowIcon(qicon);
     return previous;
+}
+
+void TopWindow::setStyle(DWORD style) {
+    m_template.style = style;
+    const bool visible = m_host->isVisible();
+    m_host->setWindowFlag(Qt::CustomizeWindowHint, !hasDoneButton());
+    m_host->setWindowFlag(Qt::WindowCloseButtonHint, hasDoneButton());
+    // New window flags hide a shown window.
+    if (visible) m_host->show();
 }
 
 void TopWindow::setModal(bool modal) {
@@ -285,6 +289,7 @@ bool TopWindow::releaseDC(CDC* dc) {
 }
 
 void TopWindow::present(const CRect& block) {
+    ++m_presents;
     const QRect r = QRect(block.left, block.top, block.Width(), block.Height())
                         .intersected(QRect(QPoint(0, 0), m_clientSize));
     if (r.isEmpty()) return;

@@ -62,6 +62,9 @@ class TopWindow : public Window {
     void centre();
     HICON setIcon(HICON icon, bool big);
     void setModal(bool modal);
+    // The template's style bits as the window has them now.
+    void setStyle(DWORD style);
+    bool hasDoneButton() const { return (m_template.style & WS_NONAVDONEBUTTON) == 0; }
     // A modal window above this one takes the input, or this one's modal run has ended.
     bool inputBlocked() const;
     // The modal run ended: like the handheld's, the window takes no further messages from the
@@ -86,7 +89,10 @@ class TopWindow : public Window {
     QImage renderAfresh() const;
     void invalidate();
     void updateNow();
+    void invalidate(const CRect*) override { invalidate(); }
+    void repaintNow() override { updateNow(); }
     int paintCount() const { return m_paints; }
+    int presentCount() const { return m_presents; }
 
     UINT_PTR setTimer(UINT_PTR id, UINT ms);
     bool killTimer(UINT_PTR id);
@@ -135,6 +141,7 @@ class TopWindow : public Window {
     bool m_paintPending = false;
     bool m_runEnded = false;
     int m_paints = 0;
+    int m_presents = 0;
     std::shared_ptr<int> m_token = std::make_shared<int>(0);
 };
 

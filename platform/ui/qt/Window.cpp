@@ -66,6 +66,14 @@ void Window::show(bool visible) {
     if (QWidget* w = widget()) w->setVisible(visible);
 }
 
+void Window::invalidate(const CRect*) {
+    if (QWidget* w = widget()) w->update();
+}
+
+void Window::repaintNow() {
+    if (QWidget* w = widget()) w->repaint();
+}
+
 void Window::setText(const std::u16string& text) {
     if (QWidget* w = widget()) w->setWindowTitle(toQString(text));
 }

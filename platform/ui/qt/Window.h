@@ -42,6 +42,10 @@ class Window {
     virtual void move(const CRect& rect);
     virtual void show(bool visible);
     virtual void setText(const std::u16string& text);
+    // A repaint of rect (device pixels of the client area; null: all of it) when the loop is
+    // idle, and at once.
+    virtual void invalidate(const CRect* rect);
+    virtual void repaintNow();
     virtual std::u16string text() const;
 
   protected:

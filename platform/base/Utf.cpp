@@ -1,15 +1,25 @@
-// UTF-8 for the registry file: strict, so that what is read is what will be written back.
-#include "platform/registry/RegUtf.h"
+// UTF-8 and UTF-16, both ways, with one decoder for the check and the conversion.
+#include "platform/base/Utf.h"
+
+#include <utility>
 
 namespace {
 
-// The code point starting at bytes[i] and its length, or a length of 0 when it is not UTF-8.
+bool IsHigh(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLow(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// The code point that starts at bytes[i] and its length in bytes; a length of 0 when it is not
+// UTF-8.
 std::pair<char32_t, std::size_t> Next(std::string_view bytes, std::size_t i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) return {b, 1};
     std::size_t length = 0;
     char32_t cp = 0;
     char32_t least = 0;
-    if (b < 0x80) return {b, 1};
     if ((b & 0xE0) == 0xC0) {
         length = 2, cp = b & 0x1F, least = 0x80;
     } else if ((b & 0xF0) == 0xE0) {
@@ -19,7 +29,7 @@ std::pair<char32_t, std::size_t> Next(std::string_view bytes, std::size_t i) {
     } else {
         return {0, 0};
     }
-    if (i + length > bytes.size()) return {0, 0};
+    if (length > bytes.size() - i) return {0, 0};
     for (std::size_t k = 1; k < length; ++k) {
         const auto c = static_cast<unsigned char>(bytes[i + k]);
         if ((c & 0xC0) != 0x80) return {0, 0};
@@ -29,9 +39,27 @@ std::pair<char32_t, std::size_t> Next(std::string_view bytes, std::size_t i) {
     return {cp, length};
 }
 
+// Encodes the text; a lone surrogate becomes `replacement`, or stops the encoding when it is 0.
+bool Encode(std::u16string_view text, std::string& out, char32_t replacement) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsHigh(c) && i + 1 < text.size() && IsLow(text[i + 1])) {
+            Utf::AppendUtf8(
+                out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
+            ++i;
+        } else if (IsHigh(c) || IsLow(c)) {
+            if (replacement == 0) return false;
+            Utf::AppendUtf8(out, replacement);
+        } else {
+            Utf::AppendUtf8(out, c);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-namespace RegUtf {
+namespace Utf {
 
 bool IsUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
@@ -42,11 +70,11 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
-std::u16string Decode(std::string_view utf8) {
+std::optional<std::u16string> FromUtf8(std::string_view bytes) {
     std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto [cp, length] = Next(utf8, i);
-        if (length == 0) break;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto [cp, length] = Next(bytes, i);
+        if (length == 0) return std::nullopt;
         if (cp >= 0x10000) {
             out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
             out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
@@ -58,7 +86,19 @@ std::u16string Decode(std::string_view utf8) {
     return out;
 }
 
-void Append(std::string& out, char32_t cp) {
+std::optional<std::string> ToUtf8(std::u16string_view text) {
+    std::string out;
+    if (!Encode(text, out, 0)) return std::nullopt;
+    return out;
+}
+
+std::string ToUtf8Lossy(std::u16string_view text) {
+    std::string out;
+    Encode(text, out, 0xFFFD);
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -76,22 +116,4 @@ void Append(std::string& out, char32_t cp) {
     }
 }
 
-std::optional<std::string> Encode(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        const bool high = c >= 0xD800 && c <= 0xDBFF;
-        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            Append(out,
-                   0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            return std::nullopt;
-        } else {
-            Append(out, c);
-        }
-    }
-    return out;
-}
-
-}  // namespace RegUtf
+}  // namespace Utf

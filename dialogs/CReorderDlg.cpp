@@ -1,5 +1,5 @@
 // The Re-Order Note dialog. It touches no file; the note book moves the page.
-#include "store/CReorderDlg.h"
+#include "dialogs/CReorderDlg.h"
 
 #include <string>
 
@@ -16,8 +16,9 @@ void CReorderDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CReorderDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // Item k reads k + 1, the page number of index k.
-    for (int i = 1; i <= m_nCount; ++i) {
-        const std::string number = std::to_string(i);
+    // Counted by index, so that the last number never steps past the largest int.
+    for (int i = 0; i < m_nCount; ++i) {
+        const std::string number = std::to_string(i + 1);
         m_cmbPage.AddString(std::u16string(number.begin(), number.end()));
     }
     m_cmbPage.SetCurSel(m_nPage);

@@ -1,5 +1,5 @@
-// The paint context draws on the window's screen; a window without one gets an empty surface.
-#include "platform/ui/CPaintDC.h"
+// The client context draws on the window's screen; a window without one gets an empty surface.
+#include "platform/ui/CClientDC.h"
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/qt/TopWindow.h"
@@ -15,9 +15,9 @@ Surface& screenOf(CWnd* wnd) {
 
 }  // namespace
 
-CPaintDC::CPaintDC(CWnd* pWnd) : CDC(screenOf(pWnd)), m_pWnd(pWnd) {}
+CClientDC::CClientDC(CWnd* pWnd) : CDC(screenOf(pWnd)), m_pWnd(pWnd) {}
 
-CPaintDC::~CPaintDC() {
+CClientDC::~CClientDC() {
     if (m_pWnd == nullptr || m_pWnd->m_hWnd == nullptr) return;
     CRect drawn;
     GetBoundsRect(&drawn, DCB_RESET);
