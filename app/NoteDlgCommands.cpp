@@ -3,11 +3,13 @@
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CReorderDlg.h"
 #include "dialogs/CToolsDlg.h"
+#include "platform/files/CFileException.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
+#include "settings/CSettingsDlg.h"
 
 void CNoteDlg::OnNewNote() {
     m_pBook->NewPage();
@@ -78,8 +80,29 @@ void CNoteDlg::OnTools() {
     m_pToolCombo->SetCurSel(int(m_nTool) - 1);
 }
 
-// The Setting dialog comes later; until then its command does nothing.
-void CNoteDlg::OnSettings() {}
+void CNoteDlg::OnSettings() {
+    CSettingsDlg dlg;
+    if (dlg.DoModal() == IDCANCEL) return;
+    CWaitCursor wait;
+    CAppSettings settings;
+    const int opacity = settings.ReadOpacity();
+    if (opacity != m_pPaper->GetOpacity()) m_pPaper->RetintPaper(m_pPaper->GetNote(), opacity);
+    m_nPgNoPos = Corner(settings.ReadPageNoPos());
+
+    // The stored folder must be where a start finds the pages: the old one until the note book
+    // has made the new one safe to open, and the old one again if the files went back. A failure
+    // ends the command in the file-error box with the book where it was.
+    const std::u16string folder = settings.ReadSavePath();
+    if (folder != m_pBook->GetFolder()) settings.WriteSavePath(m_pBook->GetFolder());
+    try {
+        m_pBook->SetFolder(
+            folder, [](const std::u16string& stored) { CAppSettings().WriteSavePath(stored); });
+    } catch (const CFileException&) {
+        m_strSavePath = m_pBook->GetFolder();
+        throw;
+    }
+    m_strSavePath = m_pBook->GetFolder();
+}
 
 void CNoteDlg::OnAbout() {
     CAboutDlg dlg;

@@ -62,6 +62,9 @@ constexpr Figure kFigures[] = {
     {"pen/skrivo", "pen move", "pen/qt", "QPainter peer", 1.0},
     {"eraser/skrivo", "eraser move", "compose/skrivo", "one full composition", 0.10},
     {"pageturn/skrivo", "page turn", "pageturn/floor", "POSIX write, fsync, rename, read", 1.5},
+    // Each rename of ours also checks both device paths and refuses to replace a file.
+    {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
+     3.0},
     {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
      true},
     {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},

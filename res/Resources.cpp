@@ -61,6 +61,21 @@ DialogTemplate AboutDialog() {
     return d;
 }
 
+DialogTemplate ToolsDialog() {
+    DialogTemplate d;
+    d.caption = u"Tools";
+    d.cx = 137;
+    d.cy = 153;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    d.items = {
+        Control(ControlKind::PushButton, IDOK, u"OK", 7, 115, 50, 14,
+                BS_DEFPUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::PushButton, IDCANCEL, u"Cancel", 63, 115, 50, 14,
+                BS_PUSHBUTTON | WS_TABSTOP),
+    };
+    return d;
+}
+
 DialogTemplate ReorderDialog() {
     DialogTemplate d;
     d.caption = u"Re-Order Note";
@@ -74,6 +89,40 @@ DialogTemplate ReorderDialog() {
         Control(ControlKind::PushButton, IDOK, u"OK", 7, 25, 43, 14, BS_DEFPUSHBUTTON | WS_TABSTOP),
         Control(ControlKind::PushButton, IDCANCEL, u"Cancel", 54, 25, 43, 14,
                 BS_PUSHBUTTON | WS_TABSTOP),
+    };
+    return d;
+}
+
+DialogTemplate SettingsDialog() {
+    DialogTemplate d;
+    d.caption = u"Setting";
+    d.cx = 137;
+    d.cy = 151;
+    d.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+    DlgItemTemplate corners = Control(ControlKind::ComboBox, int(IDC_PAGENO_COMBO), {}, 77, 43, 53,
+                                      59, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+    corners.items = {u"Top-Left", u"Top-Right", u"Bottom-Left", u"Bottom-Right"};
+    DlgItemTemplate buttons = Control(ControlKind::ComboBox, int(IDC_BUTTON_COMBO), {}, 7, 80, 47,
+                                      58, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+    buttons.items = {u"Button 1", u"Button 2", u"Button 3", u"Button 4"};
+    d.items = {
+        Control(ControlKind::PushButton, IDOK, u"OK", 7, 130, 50, 14,
+                BS_DEFPUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::PushButton, IDCANCEL, u"Cancel", 62, 130, 50, 14,
+                BS_PUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::Slider, int(IDC_OPACITY_SLIDER), {}, 7, 18, 123, 16,
+                TBS_AUTOTICKS | TBS_TOP | WS_TABSTOP),
+        Control(ControlKind::StaticText, -1, u"Opacity", 7, 7, 28, 8, SS_LEFT),
+        Control(ControlKind::Edit, int(IDC_OPACITY_TEXT), {}, 35, 7, 36, 12, ES_AUTOHSCROLL),
+        Control(ControlKind::StaticText, -1, u"Page no.# position:", 7, 44, 68, 8, SS_LEFT),
+        std::move(corners),
+        Control(ControlKind::Edit, int(IDC_SAVE_PATH), {}, 49, 61, 68, 12,
+                WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP),
+        Control(ControlKind::StaticText, -1, u"Save path:", 7, 63, 49, 8, SS_LEFT),
+        Control(ControlKind::PushButton, int(IDC_BROWSE), u"...", 117, 61, 13, 12,
+                BS_PUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::StaticText, -1, u"Assign to Skrivo", 59, 81, 71, 8, SS_LEFT),
+        std::move(buttons),
     };
     return d;
 }
@@ -133,8 +182,10 @@ ToolBarTemplate NoteToolBar() {
 void RegisterResources() {
     RegisterDialogTemplate(IDD_NOTE_DIALOG, NoteDialog());
     RegisterDialogTemplate(IDD_ABOUT, AboutDialog());
+    RegisterDialogTemplate(IDD_TOOLS, ToolsDialog());
     RegisterToolsResources();
     RegisterDialogTemplate(IDD_REORDER, ReorderDialog());
+    RegisterDialogTemplate(IDD_SETTINGS, SettingsDialog());
     RegisterDialogTemplate(IDD_BROWSE, BrowseDialog());
     RegisterMenu(IDR_MENU, NoteMenu());
     RegisterToolBar(IDR_TOOLBAR, NoteToolBar());

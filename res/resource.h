@@ -67,5 +67,11 @@ constexpr unsigned ID_REVERT_NOTE = 32817;
 // Controls
 constexpr unsigned IDC_TOOL_COMBO = 1001;
 constexpr unsigned IDC_REORDER_PAGE = 1012;
+constexpr unsigned IDC_OPACITY_TEXT = 1000;
+constexpr unsigned IDC_BROWSE = 1007;
+constexpr unsigned IDC_OPACITY_SLIDER = 1008;
+constexpr unsigned IDC_PAGENO_COMBO = 1012;
+constexpr unsigned IDC_SAVE_PATH = 1013;
+constexpr unsigned IDC_BUTTON_COMBO = 1018;
 constexpr unsigned IDC_FOLDER_TREE = 1017;
 constexpr unsigned ID_TOOLBAR_STANDARD = 0xE800;

@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -133,13 +135,30 @@ std::u16string CAppSettings::ReadSavePath() {
 
 void CAppSettings::WriteSavePath(const std::u16string& path) {
     CRegKey key(HKEY_CURRENT_USER, m_strKey);
+    WriteStringValue(key, m_strSavePathName, path);
+}
+
+// The shell of the handheld starts the program named by this value when the button is pressed;
+// on a desktop nothing reads it but this program's own registry file.
+void CAppSettings::AssignHardwareButton(int nButton) {
+    char keyName[10];
+    std::snprintf(keyName, sizeof keyName, "40C%d", nButton);
+    const std::u16string text = u"\"" + GetModulePath() + u"\"";
+    CRegKey key(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Shell\\Keys\\" +
+                                        std::u16string(keyName, keyName + std::strlen(keyName)));
+    WriteStringValue(key, u"", text);
+}
+
+// REG_SZ: 16-bit characters, least significant byte first, and the terminating zero counted.
+void CAppSettings::WriteStringValue(CRegKey& key, const std::u16string& name,
+                                    const std::u16string& text) {
     std::vector<std::uint8_t> bytes;
-    for (const char16_t c : path + u'\0') {
+    for (const char16_t c : text + u'\0') {
         bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(c >> 8));
     }
     static_cast<void>(
-        key.SetValue(m_strSavePathName, REG_SZ, bytes.data(), static_cast<unsigned>(bytes.size())));
+        key.SetValue(name, REG_SZ, bytes.data(), static_cast<unsigned>(bytes.size())));
 }
 
 int CAppSettings::CountRun() {

@@ -6,8 +6,10 @@
 
 #include "settings/StoredCodes.h"
 
+class CRegKey;
+
 class CAppSettings {
-public:
+  public:
     CAppSettings();
     virtual ~CAppSettings() = default;
 
@@ -30,6 +32,8 @@ public:
     int CountRun();
     std::u16string GetNoteFolderName() const;
     std::u16string GetModulePath() const;
+    // Has the handheld's application button nButton (1 to 4) start this program.
+    void AssignHardwareButton(int nButton);
 
     const int m_nPen = int(Tool::Pen);
     const int m_nEraser = int(Tool::Eraser);
@@ -49,7 +53,9 @@ public:
     const std::u16string m_strRunName = u"run";
     const std::u16string m_strKey;
 
-private:
+  private:
     int ReadIntValue(const std::u16string& name, int preset, bool* ok = nullptr);
     void WriteIntValue(const std::u16string& name, int value);
+    static void WriteStringValue(CRegKey& key, const std::u16string& name,
+                                 const std::u16string& text);
 };

@@ -18,17 +18,28 @@
 // The count is always backed by files: it runs over the page files from 0 on, past a single
 // missing page only where the index counts it (a page never saved). A file beyond that is none of
 // the book's and is never written over: once the book grows up to it, it becomes a page.
+//
+// A change of folder writes "\notemove.dat" into the new folder first, naming the old one, has the
+// new folder stored, renames every note file across (the parked page made a page first where the
+// book has room), then removes the record. A failure moves the files back and has the old folder
+// stored again before the record goes; a crash leaves each file in one folder or the other, and the
+// next start in the stored folder gathers what is still in the old one before anything else.
 #include "store/CNoteBook.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "platform/files/CFile.h"
 #include "platform/files/CSafeFile.h"
+#include "platform/files/DevicePath.h"
 #include "platform/files/Folder.h"
 #include "res/Strings.h"
 #include "res/resource.h"
@@ -39,6 +50,8 @@ namespace {
 
 constexpr const char16_t* kIndexName = u"\\note.info";
 constexpr const char16_t* kTempName = u"\\notetemp.dat";
+// In the folder a book moves into, while it moves: the old folder's path, 16-bit characters.
+constexpr const char16_t* kMoveRecordName = u"\\notemove.dat";
 constexpr const char16_t* kOpenFailure = u"Open note failure";
 constexpr const char16_t* kNotSaved = u"The changes to this note could not be saved.";
 constexpr const char16_t* kBookFull =
@@ -86,6 +99,52 @@ int PageIndexOf(std::u16string_view name) {
     return ec == std::errc{} && index < INT_MAX ? index : -1;
 }
 
+// The files that make a note book: pages, the index and the parked page.
+bool IsNoteFile(std::u16string_view name) {
+    return PageIndexOf(name) >= 0 || name == std::u16string_view(kIndexName + 1) ||
+           name == std::u16string_view(kTempName + 1);
+}
+
+bool HoldsNoteFiles(const std::u16string& folder) {
+    for (const FolderEntry& entry : Folder::Enumerate(folder))
+        if (!entry.isDirectory && IsNoteFile(entry.name)) return true;
+    return false;
+}
+
+// Two spellings of one host folder ("\A\\B" and "\A\B", a trailing "\") are the same folder:
+// moving into it would move each file onto itself.
+bool SameFolder(const std::u16string& a, const std::u16string& b) {
+    if (a == b) return true;
+    const std::optional<std::filesystem::path> hostA = DevicePath::ToHost(a);
+    const std::optional<std::filesystem::path> hostB = DevicePath::ToHost(b);
+    if (!hostA || !hostB) return false;
+    std::error_code error;
+    const std::filesystem::path canonicalA = std::filesystem::weakly_canonical(*hostA, error);
+    if (error) return false;
+    const std::filesystem::path canonicalB = std::filesystem::weakly_canonical(*hostB, error);
+    return !error && canonicalA == canonicalB;
+}
+
+// The old folder a move record names, or nothing when there is no record or it cannot be read.
+std::optional<std::u16string> ReadMoveRecord(const std::u16string& path) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return std::nullopt;
+    std::u16string folder;
+    char16_t chunk[256];
+    while (const unsigned n = file.Read(chunk, sizeof chunk))
+        folder.append(chunk, n / sizeof(char16_t));
+    if (folder.empty()) return std::nullopt;
+    return folder;
+}
+
+void RemoveQuietly(const std::u16string& path) {
+    try {
+        CFile::Remove(path);
+    } catch (const CFileException&) {
+        // Only a record: the next start removes it after gathering nothing.
+    }
+}
+
 // An open page file as the reader's source.
 class FileSource : public CPageFile::Source {
   public:
@@ -128,20 +187,66 @@ void CNoteBook::SetPaper(CBitmap* hPaper) {
     m_pCanvas->SetPaper(hPaper);
 }
 
-void CNoteBook::SetFolder(const std::u16string& folder) {
-    if (!m_strFolder.empty() && m_strFolder != folder) {
-        // All or nothing: a rename that fails moves the files back, so the pages are never split
-        // between a folder the book left and one it never reached.
+void CNoteBook::SetFolder(const std::u16string& folder, const FolderNoter& noteFolder) {
+    if (!m_strFolder.empty() && !SameFolder(m_strFolder, folder)) MoveFilesTo(folder, noteFolder);
+    m_strFolder = folder;
+}
+
+void CNoteBook::MoveFilesTo(const std::u16string& folder, const FolderNoter& noteFolder) {
+    // Two books never mix: a folder that holds note files of its own is refused before anything
+    // moves, as the first rename onto one of them would be.
+    for (const FolderEntry& entry : Folder::Enumerate(folder)) {
+        if (!entry.isDirectory && IsNoteFile(entry.name)) {
+            throw CFileException(CFileException::accessDenied, m_strFolder, EEXIST,
+                                 CFileException::opRename, folder + u"\\" + entry.name);
+        }
+    }
+    // The record comes first: from here on a start in the new folder finds the pages still in
+    // the old one. A folder that cannot be made or written fails here, with nothing moved.
+    {
+        CSafeFile record(folder + kMoveRecordName);
+        record.Write(m_strFolder.data(), unsigned(m_strFolder.size() * sizeof(char16_t)));
+        record.Commit();
+    }
+    const std::u16string from = m_strFolder;
+    try {
+        if (noteFolder) noteFolder(folder);
+        RecoverMoveFile();
         CRenameJournal journal;
-        for (int i = 0; i < m_nCount; ++i) {
-            const std::u16string name = PageName(i);
-            if (Exists(m_strFolder + name)) journal.Rename(m_strFolder + name, folder + name);
+        for (const int i : StoredPages(m_strFolder)) {
+            journal.Rename(PageFileName(i), folder + PageName(i));
         }
         if (Exists(FolderFile(kIndexName)))
             journal.Rename(FolderFile(kIndexName), folder + kIndexName);
+        // Still parked when the book is full: it goes along as it is.
+        if (Exists(FolderFile(kTempName)))
+            journal.Rename(FolderFile(kTempName), folder + kTempName);
         journal.Commit();
+    } catch (const CFileException&) {
+        // Moved back whole: the record goes, and the book stays where it was. An undo that failed
+        // half-way leaves the pages split; the record then stays, and the book follows it into
+        // the new folder, where a start gathers the rest.
+        if (HoldsNoteFiles(folder)) {
+            m_strFolder = folder;
+        } else {
+            if (noteFolder) noteFolder(from);
+            RemoveQuietly(folder + kMoveRecordName);
+        }
+        throw;
     }
-    m_strFolder = folder;
+    // Every page has arrived; a record left behind would only gather nothing at the next start.
+    RemoveQuietly(folder + kMoveRecordName);
+}
+
+void CNoteBook::FinishFolderMove() {
+    const std::optional<std::u16string> from = ReadMoveRecord(FolderFile(kMoveRecordName));
+    if (!from) return;
+    for (const FolderEntry& entry : Folder::Enumerate(*from)) {
+        const std::u16string name = u"\\" + entry.name;
+        if (!entry.isDirectory && IsNoteFile(entry.name) && !Exists(FolderFile(name.c_str())))
+            CFile::Rename(*from + name, FolderFile(name.c_str()));
+    }
+    CFile::Remove(FolderFile(kMoveRecordName));
 }
 
 std::u16string CNoteBook::PageFileName(int n) const {
@@ -268,9 +373,9 @@ void CNoteBook::WriteCount(int count) {
     file.Commit();
 }
 
-std::vector<int> CNoteBook::StoredPages() const {
+std::vector<int> CNoteBook::StoredPages(const std::u16string& folder) {
     std::vector<int> pages;
-    for (const FolderEntry& entry : Folder::Enumerate(m_strFolder.empty() ? u"\\" : m_strFolder)) {
+    for (const FolderEntry& entry : Folder::Enumerate(folder.empty() ? u"\\" : folder)) {
         const int index = entry.isDirectory ? -1 : PageIndexOf(entry.name);
         if (index >= 0) pages.push_back(index);
     }
@@ -279,6 +384,7 @@ std::vector<int> CNoteBook::StoredPages() const {
 }
 
 bool CNoteBook::LoadIndex() {
+    FinishFolderMove();
     // The index lags a crash between a page's save and its own, and a damaged one (a count below
     // 1, or past the last file) must neither hide nor invent pages: the page files present give
     // the count, and the index only vouches for a page that has no file.
@@ -292,7 +398,7 @@ bool CNoteBook::LoadIndex() {
                     std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24
               : 0u);
 
-    std::vector<int> pages = StoredPages();
+    std::vector<int> pages = StoredPages(m_strFolder);
     if (Exists(FolderFile(kTempName))) {
         int gap = 0;
         while (gap < int(pages.size()) && pages[std::size_t(gap)] == gap) ++gap;

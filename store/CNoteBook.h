@@ -5,6 +5,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,15 @@ class CNoteBook {
 
     // The paper the canvas shows the ink over; borrowed, as the canvas borrows it.
     void SetPaper(CBitmap* hPaper);
-    void SetFolder(const std::u16string& folder);
+    // Told the folder a start must open: the new one as soon as a start there would find every
+    // page, and the old one again when the files went back.
+    using FolderNoter = std::function<void(const std::u16string& folder)>;
+    // Moves every note file into the new folder, unless it names the folder already. Whole or
+    // nothing: when the new folder cannot be written or holds note files of its own, or a rename
+    // fails, the files go back and the file error is raised with the book still in its folder.
+    // A record in the new folder names the old one while the files move, so that a start after a
+    // crash there gathers the rest (LoadIndex); noteFolder keeps the stored folder in step.
+    void SetFolder(const std::u16string& folder, const FolderNoter& noteFolder = {});
     const std::u16string& GetFolder() const { return m_strFolder; }
 
     // Refused with a message, after the page left is saved, when the book is full.
@@ -62,8 +71,11 @@ class CNoteBook {
   private:
     std::u16string FolderFile(const char16_t* name) const { return m_strFolder + name; }
     void WriteCount(int count);
-    std::vector<int> StoredPages() const;
+    static std::vector<int> StoredPages(const std::u16string& folder);
     void RecoverMoveFile();
+    // The change of folder: whole or nothing, and finished by the next start after a crash.
+    void MoveFilesTo(const std::u16string& folder, const FolderNoter& noteFolder);
+    void FinishFolderMove();
     void TakeInFilesAfterTheLastPage();
     void ShowBlank();
 

@@ -9,9 +9,8 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WindowStyles.h"
 
-// Kinds the layer builds today: PushButton, StaticText, StaticPicture, ComboBox, Tree. Edit and
-// Slider are described already so that every template can be written down; the layer builds
-// them with the dialogs that use them and leaves them out of a dialog until then.
+// Every kind a template can name is built: PushButton, StaticText, StaticPicture, ComboBox,
+// Edit, Slider and Tree.
 enum class ControlKind { PushButton, StaticText, StaticPicture, ComboBox, Edit, Slider, Tree };
 
 struct DlgItemTemplate {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabletEvent>
 #include <QTreeWidget>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/SliderWindow.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 #include "platform/ui/qt/TreeWindow.h"
@@ -290,6 +292,26 @@ bool TypeComboText(CWnd& dialog, int id, const std::u16string& text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
         QCoreApplication::sendEvent(edit, &press);
     }
+    return true;
+}
+
+bool DragSlider(CWnd& dialog, int id, int position) {
+    TopWindow* top = openTopOf(dialog);
+    auto* window = top ? dynamic_cast<ui_detail::SliderWindow*>(top->control(id)) : nullptr;
+    if (window == nullptr) return false;
+    QSlider* slider = window->slider();
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+    return true;
+}
+
+bool RepaintControl(CWnd& dialog, int id) {
+    TopWindow* top = topOf(dialog);
+    ui_detail::Window* control = top ? top->control(id) : nullptr;
+    QWidget* widget = control ? control->widget() : nullptr;
+    if (widget == nullptr || !widget->isVisible()) return false;
+    widget->repaint();
     return true;
 }
 

@@ -61,6 +61,10 @@ void SendCommand(CWnd& wnd, UINT id);
 bool PressButton(CWnd& dialog, int id);
 bool ChooseComboItem(CWnd& dialog, int id, int index);
 bool TypeComboText(CWnd& dialog, int id, const std::u16string& text);
+// Drags the slider's knob to the position (its drags and release, as a mouse would).
+bool DragSlider(CWnd& dialog, int id, int position);
+// Has the control paint itself now, as an uncovering would.
+bool RepaintControl(CWnd& dialog, int id);
 // What a dialog's combo box shows now, as it stands on the screen: its list and the item shown
 // (-1 for none). Nothing when there is no such combo box.
 struct ShownCombo {

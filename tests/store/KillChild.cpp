@@ -1,7 +1,9 @@
 // A note book in a process of its own, for the kill tests. It opens the folder as the note
 // window does, arms one fault of the file layer, and runs one operation:
 //   store_kill_child ROOT OPERATION FAULT N
-// OPERATION: save (page 1 changed, then left), new (a third page, then left), delete:C, move:C:T.
+// OPERATION: save (page 1 changed, then left), new (a third page, then left), delete:C, move:C:T,
+// folder (the book moves to "\other", made first as the Setting dialog makes it; the folder it
+// has stored, as the settings store would, goes into StoredFolderPath()).
 // FAULT: write (the write crossing byte N fails), rename, remove (the N-th one fails), flush.
 // Nothing catches the armed fault's file error, so the program ends in std::terminate without
 // unwinding, and the terminate handler kills the process with SIGKILL on the spot: the folder is
@@ -14,6 +16,7 @@
 
 #include "platform/files/DevicePath.h"
 #include "platform/files/FileFaults.h"
+#include "platform/files/Folder.h"
 #include "tests/store/TestBook.h"
 
 namespace {
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
         page.PageAt(std::stoi(operation.substr(5, colon - 5)));
         Arm(fault, n);
         page.book->MovePage(std::stoi(operation.substr(colon + 1)));
+    } else if (operation == "folder") {
+        Folder::Create(u"\\other");
+        Arm(fault, n);
+        page.book->SetFolder(u"\\other", StoreFolder);
     } else {
         return 2;
     }

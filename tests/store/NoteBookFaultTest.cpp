@@ -175,20 +175,67 @@ TEST_F(NoteBookFaultTest, RenameFailingInAChangeOfFolderMovesEverythingBack) {
         SCOPED_TRACE(k);
         FileFaults::Reset();
         FileFaults::FailRename(k);
+        std::vector<std::u16string> stored;
         try {
-            page->book->SetFolder(u"\\other");
+            page->book->SetFolder(u"\\other",
+                                  [&](const std::u16string& folder) { stored.push_back(folder); });
         } catch (const CFileException&) {
             EXPECT_EQ(Snapshot(), before);
             EXPECT_TRUE(Snapshot(u"\\other").empty());
             EXPECT_EQ(page->book->GetFolder(), kFolder);
+            // The first rename is the record's: nothing was stored yet. After it, the new folder
+            // was stored and then the old one again.
+            const std::vector<std::u16string> expected =
+                k == 1 ? std::vector<std::u16string>{}
+                       : std::vector<std::u16string>{u"\\other", kFolder};
+            EXPECT_EQ(stored, expected);
             continue;
         }
-        EXPECT_EQ(k, 5);  // three pages and the index
+        EXPECT_EQ(k, 6);  // the move record's own, three pages and the index
+        EXPECT_EQ(stored, std::vector<std::u16string>{u"\\other"});
         break;
     }
     FileFaults::Reset();
     EXPECT_EQ(Snapshot(u"\\other"), before);
     EXPECT_EQ(page->book->GetFolder(), u"\\other");
+}
+
+TEST_F(NoteBookFaultTest, ChangeOfFolderThatCannotBeMadeOrHoldsAnotherBookMovesNothing) {
+    const struct {
+        const char* name;
+        std::u16string folder;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"missing folder", u"\\missing", [] {}},
+        {"missing parent", u"\\missing\\Skrivo Doc", [] {}},
+        {"another book's page", u"\\other",
+         [] {
+             Folder::Create(u"\\other");
+             WriteDeviceFile(PagePath(5, u"\\other"), MarkedPage(9, kW, kH));
+         }},
+        {"another book's index", u"\\other",
+         [] {
+             Folder::Create(u"\\other");
+             WriteDeviceFile(IndexPath(u"\\other"), LongBytes(1));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto page = Open(3, 1);
+        c.prepare();
+        const auto before = Snapshot();
+        const auto otherBefore = Snapshot(u"\\other");
+        bool stored = false;
+        EXPECT_THROW(page->book->SetFolder(c.folder, [&](const std::u16string&) { stored = true; }),
+                     CFileException);
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(page->book->GetFolder(), kFolder);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Snapshot(u"\\other"), otherBefore);
+        EXPECT_EQ(Restart(), Markers({0, 1, 2}));
+    }
 }
 
 }  // namespace

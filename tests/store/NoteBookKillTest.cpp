@@ -1,7 +1,8 @@
 // The note book killed for real: a child process saves a page, saves a new page, deletes or moves
-// one, and is killed with SIGKILL at each of its file operations in turn (every byte written,
-// every rename, every removal, the flush). A new note book on the same folder must then find
-// every page with its ink. The folder each kill leaves also shows that delete and move make their
+// one, or moves the book to a new folder, and is killed with SIGKILL at each of its file
+// operations in turn (every byte written, every rename, every removal, the flush). A new note book
+// on the same folder (the new one after a change of folder) must then find every page with its
+// ink. The folder each kill leaves also shows that delete and move make their
 // renames in order.
 #include <gtest/gtest.h>
 
@@ -61,6 +62,8 @@ struct KillCase {
     std::vector<std::vector<int>> steps;
     // What a restart may find, as sorted markers: the operation not done, or done.
     std::vector<std::vector<int>> outcomes;
+    // The new folder a change of folder moves to; the next start opens the folder stored by then.
+    std::u16string newFolder = {};
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) {
@@ -69,6 +72,13 @@ void PrintTo(const KillCase& c, std::ostream* out) {
 
 class NoteBookKillTest : public StoreTest, public testing::WithParamInterface<KillCase> {
   protected:
+    // The page files, index and parked page in a folder (a stray record is no page).
+    static int PagesIn(const std::u16string& folder) {
+        int n = 0;
+        for (const auto& [name, bytes] : Snapshot(folder))
+            n += name.starts_with(u"notefile") || name == u"note.info" || name == u"notetemp.dat";
+        return n;
+    }
     std::vector<int> DiskState(int pages) {
         std::vector<int> out;
         for (int i = 0; i < pages; ++i) out.push_back(FileMarker(PagePath(i)));
@@ -95,12 +105,18 @@ class NoteBookKillTest : public StoreTest, public testing::WithParamInterface<Ki
                 const std::size_t step = fault == "rename" ? std::size_t(n - 1) : c.steps.size();
                 EXPECT_EQ(DiskState(c.pages), c.steps[std::min(step, c.steps.size() - 1)]);
             }
+            const std::u16string restart = StoredFolder(kFolder);
             std::vector<int> found;
-            for (COLORREF page : OpenBook(kW, kH).Pages()) found.push_back(MarkerNumber(page));
+            for (COLORREF page : OpenBook(kW, kH, restart).Pages())
+                found.push_back(MarkerNumber(page));
             std::sort(found.begin(), found.end());
             EXPECT_NE(std::find(c.outcomes.begin(), c.outcomes.end(), found), c.outcomes.end())
                 << testing::PrintToString(found);
-            EXPECT_EQ(FileMarker(TempPath()), -1);
+            EXPECT_EQ(FileMarker(TempPath(restart)), -1);
+            // Each page exactly once: the folder the start did not open holds no note file.
+            if (!c.newFolder.empty()) {
+                EXPECT_EQ(PagesIn(restart == kFolder ? c.newFolder : kFolder), 0);
+            }
             EXPECT_TRUE(boxes.empty());
             if (fault == "flush") break;
         }
@@ -146,6 +162,10 @@ const KillCase kCases[] = {
       {-1, 0, 1, 2, 4, 3},
       {3, 0, 1, 2, 4, -1}},
      {{0, 1, 2, 3, 4}}},
+    // The record of the old folder and the stored folder (12 bytes and a commit each), three
+    // pages and the index renamed across; a removal of the record that fails ends nothing, since
+    // a record left behind only gathers nothing at the next start.
+    {"NewFolder", 3, "folder", {24, 6, 0, 1}, {}, {{0, 1, 2}}, u"\\other"},
 };
 
 TEST_P(NoteBookKillTest, EveryPageSurvivesAKillAtEveryStep) {

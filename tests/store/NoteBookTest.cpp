@@ -330,20 +330,83 @@ TEST_F(NoteBookTest, SetFolderWithThreePagesOfWhichTheLastWasNeverSaved) {
     EXPECT_EQ(*ReadDeviceFile(IndexPath(u"\\other")), LongBytes(3));
 }
 
-TEST_F(NoteBookTest, SetFolderToTheSameTextRenamesNothingAndLeavesTheMoveFile) {
+TEST_F(NoteBookTest, SetFolderToTheSameFolderRenamesNothingAndAnotherTakesTheParkedPage) {
     StorePages({0, 1}, kW, kH);
     OpenBook page(kW, kH);
     WriteDeviceFile(TempPath(), MarkedPage(9, kW, kH));
-    FileFaults::Reset();
-    page.book->SetFolder(kFolder);
-    EXPECT_EQ(FileFaults::RenameCount(), 0);
+    // The same folder, also when spelled with a trailing or doubled backslash.
+    for (const std::u16string& same : {kFolder, kFolder + u"\\", u"\\\\notes" + std::u16string()}) {
+        FileFaults::Reset();
+        page.book->SetFolder(same);
+        EXPECT_EQ(FileFaults::RenameCount(), 0);
+        page.book->SetFolder(kFolder);
+    }
 
-    // Letter case counts: "\Notes" is another folder here.
+    // Letter case counts: "\Notes" is another folder here. The parked page is a page of the book:
+    // it goes along, as the last page, rather than stay behind where no start looks.
     ASSERT_TRUE(Folder::Create(u"\\Notes"));
     page.book->SetFolder(u"\\Notes");
-    EXPECT_EQ(FileMarkers(2, u"\\Notes"), (std::vector<int>{0, 1}));
-    EXPECT_EQ(FileMarker(TempPath()), 9);
+    EXPECT_EQ(page.book->GetCount(), 3);
+    EXPECT_EQ(FileMarkers(3, u"\\Notes"), (std::vector<int>{0, 1, 9}));
     EXPECT_EQ(FileMarker(TempPath(u"\\Notes")), -1);
+    EXPECT_TRUE(Snapshot().empty());
+}
+
+TEST_F(NoteBookTest, AFullBookTakesItsParkedPageAlongAsItIs) {
+    StorePages({0, 1}, kW, kH);
+    OpenBook page(kW, kH, kFolder, 2);
+    WriteDeviceFile(TempPath(), MarkedPage(9, kW, kH));
+    ASSERT_TRUE(Folder::Create(u"\\Notes"));
+    page.book->SetFolder(u"\\Notes");
+    EXPECT_EQ(page.book->GetCount(), 2);
+    EXPECT_EQ(FileMarkers(2, u"\\Notes"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(FileMarker(TempPath(u"\\Notes")), 9);
+    EXPECT_TRUE(Snapshot().empty());
+}
+
+TEST_F(NoteBookTest, StartInAFolderWithAMoveRecordGathersWhatIsLeftInTheOldOne) {
+    const std::u16string kOld = u"\\old";
+    auto record = [&](const std::u16string& folder) {
+        Bytes bytes;
+        for (const char16_t c : folder) {
+            bytes.push_back(static_cast<unsigned char>(c & 0xFF));
+            bytes.push_back(static_cast<unsigned char>(c >> 8));
+        }
+        WriteDeviceFile(kFolder + u"\\notemove.dat", bytes);
+    };
+    const struct {
+        const char* name;
+        std::vector<int> inNew, inOld;  // page files
+        bool indexInOld;
+        std::u16string recorded;
+        std::vector<int> after;      // the new folder's files 0 .. 2
+        std::vector<int> leftInOld;  // the old folder's files 0 .. 2
+    } cases[] = {
+        {"split after page 1", {0, 1}, {2}, true, kOld, {0, 1, 2}, {-1, -1, -1}},
+        {"nothing moved yet", {}, {0, 1, 2}, true, kOld, {0, 1, 2}, {-1, -1, -1}},
+        {"all moved", {0, 1, 2}, {}, false, kOld, {0, 1, 2}, {-1, -1, -1}},
+        // A record whose folder is gone gathers nothing and goes.
+        {"old folder gone", {0, 1, 2}, {}, false, u"\\gone", {0, 1, 2}, {-1, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Folder::Create(kOld));
+        for (int i : c.inNew) WriteDeviceFile(PagePath(i), MarkedPage(i, kW, kH));
+        for (int i : c.inOld) WriteDeviceFile(PagePath(i, kOld), MarkedPage(i, kW, kH));
+        WriteDeviceFile(IndexPath(c.indexInOld ? kOld : kFolder), LongBytes(3));
+        record(c.recorded);
+
+        OpenBook page(kW, kH);
+        EXPECT_TRUE(page.stored);
+        EXPECT_EQ(page.book->GetCount(), 3);
+        EXPECT_EQ(FileMarkers(3), c.after);
+        EXPECT_EQ(FileMarkers(3, kOld), c.leftInOld);
+        EXPECT_EQ(*ReadDeviceFile(IndexPath()), LongBytes(3));
+        EXPECT_FALSE(ReadDeviceFile(kFolder + u"\\notemove.dat"));
+        EXPECT_TRUE(boxes.empty());
+    }
 }
 
 TEST_F(NoteBookTest, MissingPageFileKeepsTheCanvasAndSaysSo) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files/CFile.h"
+#include "platform/files/CSafeFile.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/Surface.h"
@@ -120,6 +121,26 @@ inline void FillInk(CInkCanvas* canvas, COLORREF color) {
 inline RecordingPrompt& TestPrompt() {
     static RecordingPrompt prompt;
     return prompt;
+}
+
+// Where the kill tests keep the folder a change of folder had stored, standing in for the
+// settings: written whole, as the registry file is.
+inline const std::u16string kStoredFolderPath = u"\\savepath.dat";
+
+inline void StoreFolder(const std::u16string& folder) {
+    CSafeFile file(kStoredFolderPath);
+    file.Write(folder.data(), unsigned(folder.size() * sizeof(char16_t)));
+    file.Commit();
+}
+
+// The stored folder, or the given one when none was stored.
+inline std::u16string StoredFolder(const std::u16string& otherwise) {
+    const std::optional<Bytes> bytes = ReadDeviceFile(kStoredFolderPath);
+    if (!bytes) return otherwise;
+    std::u16string folder(bytes->size() / 2, u'\0');
+    for (std::size_t i = 0; i < folder.size(); ++i)
+        folder[i] = char16_t((*bytes)[2 * i] | ((*bytes)[2 * i + 1] << 8));
+    return folder;
 }
 
 // A note book opened as the note window opens it: paper, folder, the blank page 0, the index.

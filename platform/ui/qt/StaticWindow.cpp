@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
@@ -15,8 +16,8 @@ StaticWindow::StaticWindow(TopWindow& top, int id, const std::u16string& text,
     : Window(&top, id), m_label(new QLabel(toQString(text), top.widget())) {
     m_label->setGeometry(geometry);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label->setWordWrap(true);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fitText();
 }
 
 StaticWindow::StaticWindow(TopWindow& top, int id, const Surface& picture, const QPoint& at)
@@ -41,6 +42,21 @@ QWidget* StaticWindow::widget() const {
 
 void StaticWindow::setText(const std::u16string& text) {
     m_label->setText(toQString(text));
+    fitText();
+}
+
+// The desktop's font runs wider than the handheld's: a text in a box one line high that would not
+// fit is drawn narrower (to three quarters at most) rather than wrapped out of sight; a taller
+// box wraps it.
+void StaticWindow::fitText() {
+    QFont font = m_label->parentWidget()->font();
+    const QFontMetrics metrics(font);
+    const bool oneLine = m_label->height() < 2 * metrics.lineSpacing();
+    m_label->setWordWrap(!oneLine);
+    const int advance = metrics.horizontalAdvance(m_label->text());
+    if (oneLine && advance > m_label->width())
+        font.setStretch(std::max(75, m_label->width() * 100 / advance));
+    m_label->setFont(font);
 }
 
 std::u16string StaticWindow::text() const {

@@ -23,6 +23,8 @@ class StaticWindow : public Window {
     std::u16string text() const override;
 
   private:
+    void fitText();
+
     QLabel* m_label;
 };
 

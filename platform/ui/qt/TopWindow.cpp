@@ -12,6 +12,8 @@
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -24,8 +26,10 @@
 #include "platform/ui/qt/Desktop.h"
 #include "platform/ui/qt/DeviceArt.h"
 #include "platform/ui/qt/DialogComboWindow.h"
+#include "platform/ui/qt/EditWindow.h"
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/SliderWindow.h"
 #include "platform/ui/qt/StaticWindow.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TreeWindow.h"
@@ -165,12 +169,20 @@ void TopWindow::makeControls() {
                 handle = std::make_unique<CComboBox>();
                 break;
             }
+            case ControlKind::Edit:
+                window = std::make_unique<EditWindow>(*this, item.id, (item.style & WS_BORDER) != 0,
+                                                      (item.style & ES_READONLY) != 0, at);
+                handle = std::make_unique<CEdit>();
+                break;
+            case ControlKind::Slider:
+                window =
+                    std::make_unique<SliderWindow>(*this, item.id, (item.style & TBS_TOP) != 0, at);
+                handle = std::make_unique<CSliderCtrl>();
+                break;
             case ControlKind::Tree:
                 window = std::make_unique<TreeWindow>(*this, item.id, item.style, at);
                 handle = std::make_unique<CTreeCtrl>();
                 break;
-            default:
-                continue;  // edit boxes and sliders are built with the dialogs using them
         }
         Window::bind(*handle, window.get());
         m_controls.push_back(std::move(window));
