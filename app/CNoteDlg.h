@@ -76,8 +76,9 @@ class CNoteDlg : public CDialog {
     // The settings, the paper, the save folder and the page to open. A failure here ends the
     // window: it must never run on a book that did not open.
     void OpenNoteBook();
-    // The tool in force is the selector's.
-    void TakeToolFromSelector();
+    // The tool in force is the selector's, kept in m_nTool; returns the tool for this stylus
+    // event, which is the Eraser for a stroke of a tablet pen's eraser end (MK_ERASER).
+    Tool TakeToolFromSelector(UINT nFlags);
     // Saves a modified page before the window ends; false when the user chose to stay.
     bool SaveBeforeClosing();
 

@@ -1,21 +1,23 @@
-// Stylus input: the tool in force is the selector's, read again at every stylus event.
+// Stylus input: the tool in force is the selector's, read again at every stylus event; a stroke of
+// a tablet pen's eraser end erases, whatever the selector shows.
 #include "app/CNoteDlg.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "settings/CAppSettings.h"
 
-void CNoteDlg::TakeToolFromSelector() {
+Tool CNoteDlg::TakeToolFromSelector(UINT nFlags) {
     m_nTool = Tool(m_pToolCombo->GetCurSel() + 1);
+    return (nFlags & MK_ERASER) ? Tool::Eraser : m_nTool;
 }
 
-void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     m_ptLast = point;
     m_bPenDown = true;
-    TakeToolFromSelector();
-    if (m_nTool == Tool::Eraser) {
+    const Tool tool = TakeToolFromSelector(nFlags);
+    if (tool == Tool::Eraser) {
         CClientDC dc(this);
         m_pPens->EraseSquare(GetCanvas(), point.x, point.y, true, &dc);
-    } else if (m_nTool != Tool::Hand) {
+    } else if (tool != Tool::Hand) {
         CClientDC dc(this);
         m_pPens->DrawDot(GetCanvas(), point.x, point.y, &dc);
     }
@@ -24,12 +26,12 @@ void CNoteDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 
 void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_bPenDown && (nFlags & MK_LBUTTON)) {
-        TakeToolFromSelector();
+        const Tool tool = TakeToolFromSelector(nFlags);
         {
             CClientDC dc(this);
-            if (m_nTool == Tool::Hand)
+            if (tool == Tool::Hand)
                 m_pPens->HandSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
-            else if (m_nTool == Tool::Eraser)
+            else if (tool == Tool::Eraser)
                 m_pPens->EraserSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
             else
                 m_pPens->PenSegment(GetCanvas(), m_ptLast.x, m_ptLast.y, point.x, point.y, &dc);
@@ -39,10 +41,10 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
     Default();
 }
 
-void CNoteDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
     m_bPenDown = false;
-    TakeToolFromSelector();
-    if (m_nTool != Tool::Hand && m_nTool != Tool::Eraser)
+    const Tool tool = TakeToolFromSelector(nFlags);
+    if (tool != Tool::Hand && tool != Tool::Eraser)
         m_pPens->DrawEndDot(GetCanvas(), point.x, point.y);
     {
         CClientDC dc(this);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/Sizes.h"
 
@@ -47,7 +49,8 @@ struct Figure {
     const char* what;
     const char* over;  // benchmark the path is measured against
     const char* overWhat;
-    double limit;
+    double limit;         // 0: shown beside, nothing to reach
+    bool window = false;  // run at each zoom of the note window rather than at each page size
 };
 
 // A ratio the path must reach and, where there is a peer, how it stands against it.
@@ -63,7 +66,28 @@ constexpr Figure kFigures[] = {
     // Each rename of ours also checks both device paths and refuses to replace a file.
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
+    {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
+     true},
+    {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},
+    {"window/eraser", "eraser move, whole path", "window/whole", "one whole-window present", 0.10,
+     true},
+    {"window/pagenumber", "page number box", "window/whole", "one whole-window present", 0.05,
+     true},
+    {"window/composition", "composition, presented", "window/whole", "one whole-window present",
+     1.0, true},
 };
+
+// The suffix of each run's name, and what the table calls it.
+std::vector<std::pair<std::string, std::string>> RunsOf(const Figure& f) {
+    std::vector<std::pair<std::string, std::string>> runs;
+    if (f.window) {
+        for (const char* zoom : {"1", "2", "3"})
+            runs.emplace_back(std::string("z") + zoom, std::string("240x320 at zoom ") + zoom);
+    } else {
+        for (const PageSize& size : kPageSizes) runs.emplace_back(size.name, size.name);
+    }
+    return runs;
+}
 
 // A cost that must grow no faster than the count it is run at.
 struct Growth {
@@ -84,13 +108,18 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
     std::printf("\n| path | against | page | time | ratio | must reach | reached |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const Figure& f : kFigures)
-        for (const PageSize& size : kPageSizes) {
-            const auto a = seconds.find(std::string(f.path) + "/" + size.name);
-            const auto b = seconds.find(std::string(f.over) + "/" + size.name);
+        for (const auto& [suffix, page] : RunsOf(f)) {
+            const auto a = seconds.find(std::string(f.path) + "/" + suffix);
+            const auto b = seconds.find(std::string(f.over) + "/" + suffix);
             if (a == seconds.end() || b == seconds.end()) continue;
             const double ratio = a->second / b->second;
+            if (f.limit == 0) {
+                std::printf("| %s | %s | %s | %.1f us | %.3g | - | - |\n", f.what, f.overWhat,
+                            page.c_str(), a->second * 1e6, ratio);
+                continue;
+            }
             std::printf("| %s | %s | %s | %.1f us | %.3g | %s %.2f | %s |\n", f.what, f.overWhat,
-                        size.name, a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
+                        page.c_str(), a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
                         (f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit) ? "yes" : "NO");
         }
     for (const Growth& g : kGrowths) {
@@ -122,7 +151,7 @@ void PrintFolderRatio(const std::map<std::string, double>& seconds) {
 
 int main(int argc, char** argv) {
     // The QPainter peers need a GUI application for their fonts and paint engines, and the folder
-    // browser and the dialogs one with widgets; none needs a screen.
+    // browser, the dialogs and the note window one with widgets; none needs a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

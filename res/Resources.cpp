@@ -61,6 +61,21 @@ DialogTemplate AboutDialog() {
     return d;
 }
 
+DialogTemplate ToolsDialog() {
+    DialogTemplate d;
+    d.caption = u"Tools";
+    d.cx = 137;
+    d.cy = 153;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    d.items = {
+        Control(ControlKind::PushButton, IDOK, u"OK", 7, 115, 50, 14,
+                BS_DEFPUSHBUTTON | WS_TABSTOP),
+        Control(ControlKind::PushButton, IDCANCEL, u"Cancel", 63, 115, 50, 14,
+                BS_PUSHBUTTON | WS_TABSTOP),
+    };
+    return d;
+}
+
 DialogTemplate ReorderDialog() {
     DialogTemplate d;
     d.caption = u"Re-Order Note";
@@ -167,6 +182,7 @@ ToolBarTemplate NoteToolBar() {
 void RegisterResources() {
     RegisterDialogTemplate(IDD_NOTE_DIALOG, NoteDialog());
     RegisterDialogTemplate(IDD_ABOUT, AboutDialog());
+    RegisterDialogTemplate(IDD_TOOLS, ToolsDialog());
     RegisterToolsResources();
     RegisterDialogTemplate(IDD_REORDER, ReorderDialog());
     RegisterDialogTemplate(IDD_SETTINGS, SettingsDialog());

@@ -1,4 +1,4 @@
-// The Tools dialog's resources: template 179 and its pictures, the frames 163, 153, 155, 156,
+// The Tools dialog's pictures: the frames 163, 153, 155, 156,
 // the size rows 145 to 148, the ink jars 157 to 162 and 164 to 166, the note swatches 175 to 178.
 #pragma once
 
@@ -23,5 +23,5 @@ inline constexpr std::array<unsigned, 4> kToolsNoteIds{IDB_NOTE_YELLOW, IDB_NOTE
 // One of the dialog's pictures by number; null for any other number. Needs the host's font
 // engine for the frames' and rows' type.
 std::unique_ptr<Surface> LoadToolsBitmap(unsigned id);
-// Puts the template and every picture into the window layer's registry.
+// Puts every picture into the window layer's registry.
 void RegisterToolsResources();

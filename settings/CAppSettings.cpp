@@ -128,7 +128,7 @@ std::u16string CAppSettings::ReadSavePath() {
     // Pages are saved under this folder, so a path that is no device path, or that would lead
     // out of the device's root, would save them nowhere or somewhere else on the host.
     if (text.empty() || text.front() != u'\\' || !DevicePath::IsValid(text)) {
-        text = u"\\My documents" + std::u16string(u"\\") + GetNoteFolderName();
+        text = std::u16string(u"\\My documents\\") + GetNoteFolderName();
     }
     return text;
 }
@@ -143,7 +143,9 @@ void CAppSettings::WriteSavePath(const std::u16string& path) {
 void CAppSettings::AssignHardwareButton(int nButton) {
     char keyName[10];
     std::snprintf(keyName, sizeof keyName, "40C%d", nButton);
-    const std::u16string text = u"\"" + GetModulePath() + u"\"";
+    std::u16string text = u"\"";
+    text += GetModulePath();
+    text += u'"';
     CRegKey key(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Shell\\Keys\\" +
                                         std::u16string(keyName, keyName + std::strlen(keyName)));
     WriteStringValue(key, u"", text);

@@ -32,6 +32,13 @@ int PenWidth(const CPen& pen) {
     return w == INT_MIN ? INT_MAX : std::max(std::abs(w), 1);
 }
 
+// How far a stroke of the pen may reach outside the path it follows: a wide pen's discs and bodies
+// lie within half its width, less one pixel for the rounding of even widths.
+i64 Reach(const CPen& pen) {
+    const int width = pen.isNull() ? 1 : PenWidth(pen);
+    return width == 1 ? 0 : i64(width) / 2 + 1;
+}
+
 // A negative size extends from the given edge back over it: at + size + 1 .. at + 1.
 void SortExtent(i64 at, i64 size, i64& lo, i64& hi) {
     lo = size < 0 ? at + size + 1 : at;
@@ -55,6 +62,31 @@ void CDC::DeleteDC() {
     m_bkColor = RGB(255, 255, 255);
     m_bkMode = OPAQUE;
     m_position = CPoint{};
+    m_bounds = CRect{};
+}
+
+void CDC::Touch(i64 l, i64 t, i64 r, i64 b) {
+    if (!m_surface) return;
+    l = std::max<i64>(l, 0);
+    t = std::max<i64>(t, 0);
+    r = std::min<i64>(r, m_surface->width());
+    b = std::min<i64>(b, m_surface->height());
+    if (l >= r || t >= b) return;
+    if (m_bounds.IsRectEmpty()) {
+        m_bounds = CRect{int(l), int(t), int(r), int(b)};
+        return;
+    }
+    m_bounds.left = std::min(m_bounds.left, int(l));
+    m_bounds.top = std::min(m_bounds.top, int(t));
+    m_bounds.right = std::max(m_bounds.right, int(r));
+    m_bounds.bottom = std::max(m_bounds.bottom, int(b));
+}
+
+UINT CDC::GetBoundsRect(CRect* lpRectBounds, UINT flags) {
+    const CRect bounds = m_bounds;
+    if (lpRectBounds) *lpRectBounds = bounds;
+    if (flags & DCB_RESET) m_bounds = CRect{};
+    return bounds.IsRectEmpty() ? DCB_RESET : DCB_SET;
 }
 
 CPen* CDC::SelectObject(CPen* pen) {
@@ -91,6 +123,7 @@ int CDC::SetBkMode(int mode) {
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
     if (!m_surface || !m_surface->contains(x, y)) return COLORREF(-1);
     m_surface->row(y)[x] = ToPixel(color);
+    Touch(x, y, i64(x) + 1, i64(y) + 1);
     return color & 0x00FFFFFF;
 }
 
@@ -110,11 +143,14 @@ BOOL CDC::LineTo(int x, int y) {
     const CRect clip = Bounds(*m_surface);
     const Pixel p = ToPixel(m_pen->color());
     const int width = PenWidth(*m_pen);
+    if (width > kMaxWalk) return kFailed;
+    const i64 reach = Reach(*m_pen);
+    Touch(std::min<i64>(from.x, x) - reach, std::min<i64>(from.y, y) - reach,
+          std::max<i64>(from.x, x) + 1 + reach, std::max<i64>(from.y, y) + 1 + reach);
     if (width == 1) {
         raster::ThinLine(*m_surface, clip, from.x, from.y, x, y, p);
         return kDone;
     }
-    if (width > kMaxWalk) return kFailed;
     raster::WidePen(width, p).Line(*m_surface, clip, from.x, from.y, x, y);
     return kDone;
 }
@@ -127,18 +163,20 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
     Surface& s = *m_surface;
     const CRect clip = Bounds(s);
     const Pixel fill = ToPixel(m_brush->color());
+    const int width = m_pen->isNull() ? 1 : PenWidth(*m_pen);
+    if (width > kMaxWalk) return kFailed;
+    const i64 reach = Reach(*m_pen);
+    Touch(l - reach, t - reach, r + reach, b + reach);
     if (m_pen->isNull()) {
         if (!m_brush->isNull()) raster::Box(s, clip, l, t, r - 1, b - 1, fill);
         return kDone;
     }
     const Pixel ink = ToPixel(m_pen->color());
-    const int width = PenWidth(*m_pen);
     if (width == 1) {
         if (!m_brush->isNull()) raster::Box(s, clip, l + 1, t + 1, r - 1, b - 1, fill);
         raster::Frame(s, clip, l, t, r, b, ink);
         return kDone;
     }
-    if (width > kMaxWalk) return kFailed;
     // The wide frame is centred on the corner pixels; the brush fills what it leaves inside.
     if (!m_brush->isNull()) raster::Box(s, clip, l, t, r, b, fill);
     raster::Frame(s, clip, l, t, r, b, raster::WidePen(width, ink));
@@ -159,6 +197,8 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     const bool nullPen = m_pen->isNull();
     const int width = nullPen ? 1 : PenWidth(*m_pen);
     if (width > kMaxWalk) return kFailed;
+    const i64 reach = Reach(*m_pen);
+    Touch(l - reach, t - reach, r + reach, b + reach);
 
     // Without a pen the brush covers the outline too; a one-pixel pen paints over the fill.
     const Pixel ink = nullPen ? fill : ToPixel(m_pen->color());
@@ -189,6 +229,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
     i64 l = 0, t = 0, r = 0, b = 0;
     SortExtent(x, width, l, r);
     SortExtent(y, height, t, b);
+    Touch(l, t, r, b);
     raster::Box(*m_surface, Bounds(*m_surface), l, t, r, b, p);
     return kDone;
 }
@@ -218,16 +259,20 @@ bool PlanBlit(const Surface& dst, int x, int y, int width, int height, const Sur
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int sx, int sy, DWORD rop) {
     if (!m_surface || !src || !src->m_surface || rop != SRCCOPY) return kFailed;
     BlitPlan plan;
-    if (PlanBlit(*m_surface, x, y, width, height, *src->m_surface, sx, sy, plan))
+    if (PlanBlit(*m_surface, x, y, width, height, *src->m_surface, sx, sy, plan)) {
         raster::CopyRect(*m_surface, plan.dst, *src->m_surface, plan.sx, plan.sy);
+        Touch(plan.dst);
+    }
     return kDone;
 }
 
 BOOL CDC::KeyBlt(int x, int y, int width, int height, CDC* src, int sx, int sy) {
     if (!m_surface || !src || !src->m_surface) return kFailed;
     BlitPlan plan;
-    if (PlanBlit(*m_surface, x, y, width, height, *src->m_surface, sx, sy, plan))
+    if (PlanBlit(*m_surface, x, y, width, height, *src->m_surface, sx, sy, plan)) {
         raster::KeyCopyRect(*m_surface, plan.dst, *src->m_surface, plan.sx, plan.sy, kKeyPixel);
+        Touch(plan.dst);
+    }
     return kDone;
 }
 
@@ -242,6 +287,7 @@ BOOL CDC::KeyBltOver(int x, int y, int width, int height, CDC* src, CDC* backdro
     if (both && distinct && under.dst == over.dst) {
         raster::KeyOverRect(*m_surface, under.dst, *src->m_surface, *backdrop->m_surface,
                             kKeyPixel);
+        Touch(under.dst);
         return kDone;
     }
     // Blocks that the two cover differently, or a source that is this context: the steps in turn.
@@ -251,8 +297,11 @@ BOOL CDC::KeyBltOver(int x, int y, int width, int height, CDC* src, CDC* backdro
 
 int CDC::DrawText(const std::u16string& text, const CRect& rect, UINT format) {
     if (!m_surface) return 0;
-    return TextRenderer::Draw(*m_surface, m_font->logFont(), text, rect, format,
-                              TextRenderer::Colors{m_textColor, m_bkColor, m_bkMode == OPAQUE});
+    const TextRenderer::Drawn drawn =
+        TextRenderer::Draw(*m_surface, m_font->logFont(), text, rect, format,
+                           TextRenderer::Colors{m_textColor, m_bkColor, m_bkMode == OPAQUE});
+    Touch(drawn.bounds);
+    return drawn.height;
 }
 
 CSize CDC::GetTextExtent(const std::u16string& text) const {

@@ -4,6 +4,7 @@
 // pixel for pixel (a line leaves out its end point, boxes exclude their right and bottom edges).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/gdi/CBitmap.h"
@@ -72,6 +73,12 @@ class CDC {
     int DrawText(const std::u16string& text, const CRect& rect, UINT format);
     CSize GetTextExtent(const std::u16string& text) const;
 
+    // Bounds accumulation, always on: the union of the pixels the drawing calls may have set
+    // since the context was made or last reset, cut to the surface. It is never smaller than what
+    // they changed and at most a wide pen's reach larger. With DCB_RESET it is emptied once read.
+    // Returns DCB_SET when it holds pixels, else DCB_RESET. A window presents what this reports.
+    UINT GetBoundsRect(CRect* lpRectBounds, UINT flags);
+
     Surface* GetSurface() { return m_surface; }
     const Surface* GetSurface() const { return m_surface; }
     CPen* GetCurrentPen() const { return m_pen; }
@@ -79,6 +86,10 @@ class CDC {
     CFont* GetCurrentFont() const { return m_font; }
 
   private:
+    // Adds the block [l, r) x [t, b), cut to the surface, to the bounds.
+    void Touch(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b);
+    void Touch(const CRect& r) { Touch(r.left, r.top, r.right, r.bottom); }
+
     Surface* m_surface = nullptr;
     CBitmap* m_bitmap = nullptr;
     CPen* m_pen = CPen::BlackPen();
@@ -88,4 +99,5 @@ class CDC {
     COLORREF m_bkColor = RGB(255, 255, 255);
     int m_bkMode = OPAQUE;
     CPoint m_position;
+    CRect m_bounds;
 };

@@ -85,6 +85,10 @@ constexpr UINT DT_BOTTOM = 0x0008;
 constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOCLIP = 0x0100;
 
+// Bounds accumulation (CDC::GetBoundsRect).
+constexpr UINT DCB_RESET = 0x0001;
+constexpr UINT DCB_SET = 0x0003;
+
 // Font weights and families.
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;

@@ -85,6 +85,22 @@ ResolvedFont Resolve(const LOGFONT& lf) {
     return out;
 }
 
+// The cell of the line at (x, y) and the glyphs' own box (which italics and overhangs may take
+// past the cell), a pixel wider for the hinting, cut to clip.
+CRect InkBounds(const CRect& clip, const QRect& glyphs, int x, int y, int width,
+                const ResolvedFont& f) {
+    const std::int64_t baseline = std::int64_t(y) + f.ascent;
+    const std::int64_t l = std::min<std::int64_t>(x, x + std::int64_t(glyphs.left())) - 1;
+    const std::int64_t t = std::min<std::int64_t>(y, baseline + glyphs.top()) - 1;
+    const std::int64_t r =
+        std::max<std::int64_t>(std::int64_t(x) + width, x + std::int64_t(glyphs.right()) + 1) + 1;
+    const std::int64_t b =
+        std::max<std::int64_t>(std::int64_t(y) + f.height, baseline + glyphs.bottom() + 1) + 1;
+    return CRect{
+        int(std::max<std::int64_t>(l, clip.left)), int(std::max<std::int64_t>(t, clip.top)),
+        int(std::min<std::int64_t>(r, clip.right)), int(std::min<std::int64_t>(b, clip.bottom))};
+}
+
 }  // namespace
 
 namespace TextRenderer {
@@ -95,12 +111,13 @@ CSize Extent(const LOGFONT& font, const std::u16string& text) {
     return CSize{QFontMetrics(f.font).horizontalAdvance(QString::fromStdU16String(text)), f.height};
 }
 
-int Draw(Surface& s, const LOGFONT& font, const std::u16string& text, const CRect& rect,
-         UINT format, const Colors& colors) {
-    if (!HaveGuiApp()) return 0;
+Drawn Draw(Surface& s, const LOGFONT& font, const std::u16string& text, const CRect& rect,
+           UINT format, const Colors& colors) {
+    if (!HaveGuiApp()) return {};
     const ResolvedFont f = Resolve(font);
     const QString str = QString::fromStdU16String(text);
-    const int width = QFontMetrics(f.font).horizontalAdvance(str);
+    const QFontMetrics metrics(f.font);
+    const int width = metrics.horizontalAdvance(str);
 
     int x = rect.left;
     if (format & DT_CENTER)
@@ -122,12 +139,13 @@ int Draw(Surface& s, const LOGFONT& font, const std::u16string& text, const CRec
         clip.right = std::min(clip.right, rect.right);
         clip.bottom = std::min(clip.bottom, rect.bottom);
     }
-    if (clip.IsRectEmpty()) return f.height;
+    if (clip.IsRectEmpty()) return {f.height, {}};
+    const Drawn drawn{f.height, InkBounds(clip, metrics.boundingRect(str), x, y, width, f)};
 
     if (colors.opaque)
         raster::Box(s, clip, x, y, std::int64_t(x) + width, std::int64_t(y) + f.height,
                     ToPixel(colors.background));
-    if (str.isEmpty()) return f.height;
+    if (str.isEmpty()) return drawn;
 
     QImage image(reinterpret_cast<uchar*>(s.data()), s.width(), s.height(),
                  qsizetype(s.bytesPerRow()), QImage::Format_RGB32);
@@ -138,7 +156,7 @@ int Draw(Surface& s, const LOGFONT& font, const std::u16string& text, const CRec
     painter.setFont(f.font);
     painter.setPen(QColor(GetRValue(colors.text), GetGValue(colors.text), GetBValue(colors.text)));
     painter.drawText(QPoint(x, y + f.ascent), str);
-    return f.height;
+    return drawn;
 }
 
 }  // namespace TextRenderer

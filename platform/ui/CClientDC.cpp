@@ -18,5 +18,8 @@ Surface& screenOf(CWnd* wnd) {
 CClientDC::CClientDC(CWnd* pWnd) : CDC(screenOf(pWnd)), m_pWnd(pWnd) {}
 
 CClientDC::~CClientDC() {
-    if (m_pWnd != nullptr && m_pWnd->m_hWnd != nullptr) m_pWnd->m_hWnd->top().present();
+    if (m_pWnd == nullptr || m_pWnd->m_hWnd == nullptr) return;
+    CRect drawn;
+    GetBoundsRect(&drawn, DCB_RESET);
+    m_pWnd->m_hWnd->top().present(drawn);
 }

@@ -38,7 +38,8 @@ class CWnd {
     void PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // The screen: a fresh drawing context on the backing surface, null for a window without one
-    // (controls draw themselves). ReleaseDC deletes it and presents the screen; neither paints.
+    // (controls draw themselves). ReleaseDC deletes it and presents what it drew (its bounds,
+    // GetBoundsRect); neither paints.
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
     // Asks for one WM_PAINT once the loop is idle; several requests before it make one paint.

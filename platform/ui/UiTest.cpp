@@ -2,13 +2,18 @@
 #include "platform/ui/UiTest.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabletEvent>
 #include <QTreeWidget>
 #include <cstring>
 
@@ -45,6 +50,18 @@ void sendMouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButton
     QMouseEvent event(type, QPointF(local), QPointF(widget.mapToGlobal(local)), button, buttons,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &event);
+}
+
+// The two ends of one test pen; made once and kept for the process.
+const QPointingDevice* tabletPen(bool eraserEnd) {
+    auto make = [](QPointingDevice::PointerType type, qint64 id) {
+        return new QPointingDevice(
+            QStringLiteral("test pen"), id, QInputDevice::DeviceType::Stylus, type,
+            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+    };
+    static const QPointingDevice* tip = make(QPointingDevice::PointerType::Pen, 7001);
+    static const QPointingDevice* eraser = make(QPointingDevice::PointerType::Eraser, 7002);
+    return eraserEnd ? eraser : tip;
 }
 
 void tap(QWidget& widget, QPoint local) {
@@ -150,6 +167,9 @@ void ProcessEvents() {
     for (int round = 0; round < 1000; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ui_detail::pendingPosts() != 0) continue;
+        // The host's paints that the last round asked for.
+        QCoreApplication::sendPostedEvents();
         if (ui_detail::pendingPosts() == 0) return;
     }
 }
@@ -185,6 +205,30 @@ bool InjectMouse(CWnd& wnd, Stylus action, int hostX, int hostY) {
 bool InjectStylus(CWnd& wnd, Stylus action, CPoint point) {
     const TopWindow* top = topOf(wnd);
     return top && InjectMouse(wnd, action, point.x * top->zoom(), point.y * top->zoom());
+}
+
+bool InjectTablet(CWnd& wnd, Stylus action, CPoint point, bool eraserEnd) {
+    TopWindow* top = openTopOf(wnd);
+    if (top == nullptr) return false;
+    ui_detail::HostWidget& host = top->host();
+    const QPointF local(top->clientOrigin() + QPoint(point.x, point.y) * top->zoom());
+    QEvent::Type type = QEvent::TabletMove;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons = host.stylusHeld() ? Qt::LeftButton : Qt::NoButton;
+    if (action == Stylus::Down) {
+        type = QEvent::TabletPress;
+        button = Qt::LeftButton;
+        buttons = Qt::LeftButton;
+    } else if (action == Stylus::Up) {
+        type = QEvent::TabletRelease;
+        button = Qt::LeftButton;
+        buttons = Qt::NoButton;
+    }
+    QTabletEvent event(type, tabletPen(eraserEnd), local, host.mapToGlobal(local),
+                       action == Stylus::Up ? 0.0 : 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button,
+                       buttons);
+    QCoreApplication::sendEvent(&host, &event);
+    return true;
 }
 
 bool InjectKey(CWnd& wnd, UINT vk, bool down) {
@@ -384,6 +428,56 @@ int PresentCount(CWnd& wnd) {
 Surface GrabHostWindow(CWnd& wnd) {
     TopWindow* top = topOf(wnd);
     return top ? toSurface(top->host().grab().toImage()) : Surface(0, 0);
+}
+
+Surface ReadPresented(CWnd& wnd) {
+    TopWindow* top = topOf(wnd);
+    QBackingStore* store = top ? top->host().backingStore() : nullptr;
+    // Raster back ends (offscreen, xcb) paint widgets into an image.
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (image == nullptr) return Surface(0, 0);
+    return toSurface(image->copy(QRect(QPoint(0, 0), top->shown().size())));
+}
+
+Surface RenderWholeWindow(CWnd& wnd) {
+    TopWindow* top = topOf(wnd);
+    return top ? toSurface(top->renderAfresh()) : Surface(0, 0);
+}
+
+int DisplayScale(CWnd& wnd) {
+    const TopWindow* top = topOf(wnd);
+    return top ? top->displayScale() : 0;
+}
+
+struct PaintWatch::Filter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        std::vector<CRect>& rects = paints.emplace_back();
+        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            rects.push_back(CRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        return false;
+    }
+    QPointer<QWidget> host;
+    std::vector<std::vector<CRect>> paints;
+};
+
+PaintWatch::PaintWatch(CWnd& wnd) : m_filter(std::make_unique<Filter>()) {
+    if (TopWindow* top = topOf(wnd)) {
+        m_filter->host = &top->host();
+        m_filter->host->installEventFilter(m_filter.get());
+    }
+}
+
+PaintWatch::~PaintWatch() {
+    if (m_filter->host) m_filter->host->removeEventFilter(m_filter.get());
+}
+
+const std::vector<std::vector<CRect>>& PaintWatch::Paints() const {
+    return m_filter->paints;
+}
+
+void PaintWatch::Clear() {
+    m_filter->paints.clear();
 }
 
 }  // namespace uitest

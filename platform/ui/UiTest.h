@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ void EnsureApplication();
 // largest that fits the desktop).
 void SetZoom(int zoom);
 int CurrentZoom();
-// Runs what has been posted (paints, posted commands) until nothing is left.
+// Runs what has been posted (paints, posted commands, the host's paints into its backing store)
+// until nothing is left.
 void ProcessEvents();
 
 // Runs action once, inside the loop of the next modal run of template templateId, as soon as the
@@ -39,6 +41,9 @@ CDialog* FindRunningDialog(unsigned templateId);
 enum class Stylus { Down, Move, Up };
 bool InjectMouse(CWnd& wnd, Stylus action, int hostX, int hostY);
 bool InjectStylus(CWnd& wnd, Stylus action, CPoint point);
+// A pen tablet's pen, as Qt's tablet events, at the top-left host pixel of a client pixel: the tip
+// touching, or with eraserEnd the eraser end.
+bool InjectTablet(CWnd& wnd, Stylus action, CPoint point, bool eraserEnd);
 // A key press or release, as the host's key event for the virtual key.
 bool InjectKey(CWnd& wnd, UINT vk, bool down);
 // The close box of the host window.
@@ -94,5 +99,29 @@ int PaintCount(CWnd& wnd);
 int PresentCount(CWnd& wnd);
 // What the host window shows (bars included), in host pixels.
 Surface GrabHostWindow(CWnd& wnd);
+// What the host has been painted with so far, in display pixels: its backing store, the picture
+// the platform puts on the desktop. Run ProcessEvents first for the paints to happen.
+Surface ReadPresented(CWnd& wnd);
+// What presenting the whole window would show now: both bars rendered afresh and the whole
+// screen at the zoom, in display pixels.
+Surface RenderWholeWindow(CWnd& wnd);
+// Display pixels per device pixel: the window's zoom times the screen's pixel ratio.
+int DisplayScale(CWnd& wnd);
+
+// Records the paints of a window's host from now on: each as the rectangles of its region, in
+// host pixels.
+class PaintWatch {
+  public:
+    explicit PaintWatch(CWnd& wnd);
+    ~PaintWatch();
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+    const std::vector<std::vector<CRect>>& Paints() const;
+    void Clear();
+
+  private:
+    struct Filter;
+    std::unique_ptr<Filter> m_filter;
+};
 
 }  // namespace uitest

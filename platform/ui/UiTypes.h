@@ -47,6 +47,9 @@ constexpr UINT WM_LBUTTONUP = 0x0202;
 
 // Key state flags of the stylus messages.
 constexpr UINT MK_LBUTTON = 0x0001;
+// The layer's own, for a desktop's pen tablet: the stylus is the eraser end of the pen. It comes
+// with every message of a stroke the eraser end makes, the release included.
+constexpr UINT MK_ERASER = 0x8000;
 
 // Key flags (the high word of a key message's lParam, the nFlags of its handler).
 constexpr UINT KF_REPEAT = 0x4000;

@@ -235,3 +235,33 @@ TEST_F(StylusTest, UpWithoutDownStampsTheEndDotAndRecomposes) {
         EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
     });
 }
+
+TEST_F(StylusTest, ATabletPensEraserEndErasesForItsStrokeAndTheSelectorStays) {
+    StartWith(1, 7);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        auto pen = [&](uitest::Stylus action, int x, int y, bool eraser) {
+            ASSERT_TRUE(uitest::InjectTablet(dlg, action, CPoint{x, y}, eraser));
+        };
+        // The tip writes as the Pen does.
+        pen(uitest::Stylus::Down, 10, 50, false);
+        pen(uitest::Stylus::Move, 60, 50, false);
+        pen(uitest::Stylus::Up, 60, 50, false);
+        EXPECT_EQ(InkPixels(*dlg.GetCanvas()), Row(50, 10, 60));
+
+        // The eraser end takes the ink under its squares, with the Pen still selected.
+        pen(uitest::Stylus::Down, 20, 50, true);
+        pen(uitest::Stylus::Move, 40, 50, true);
+        pen(uitest::Stylus::Up, 40, 50, true);
+        Points left = Row(50, 10, 14);
+        left.merge(Row(50, 45, 60));
+        EXPECT_EQ(InkPixels(*dlg.GetCanvas()), left);
+        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+        EXPECT_EQ(dlg.GetToolCombo()->GetCurSel(), 1);
+        EXPECT_EQ(dlg.GetTool(), 2);
+
+        // The tip's next stroke is the Pen's again.
+        pen(uitest::Stylus::Down, 30, 80, false);
+        pen(uitest::Stylus::Up, 30, 80, false);
+        EXPECT_EQ(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(30, 80), ToPixel(RGB(0, 0, 0)));
+    });
+}

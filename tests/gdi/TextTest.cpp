@@ -23,17 +23,7 @@ LOGFONT Font(LONG height, const char16_t* face = u"Tahoma", LONG weight = FW_NOR
 
 // The smallest rectangle holding every pixel that is no longer white.
 std::optional<CRect> Touched(const Surface& s) {
-    std::optional<CRect> box;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) {
-            if (s.at(x, y) == 0xFFFFFFFFu) continue;
-            if (!box) box = CRect{x, y, x + 1, y + 1};
-            box->left = std::min(box->left, x);
-            box->top = std::min(box->top, y);
-            box->right = std::max(box->right, x + 1);
-            box->bottom = std::max(box->bottom, y + 1);
-        }
-    return box;
+    return BoxOf(s, [&](int x, int y) { return s.at(x, y) != 0xFFFFFFFFu; });
 }
 
 int Count(const Surface& s, COLORREF c) {

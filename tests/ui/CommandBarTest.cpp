@@ -8,6 +8,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/CCommandBar.h"
 #include "platform/ui/Resources.h"
+#include "tests/gdi/GdiTestSupport.h"
 
 namespace {
 
@@ -120,6 +121,41 @@ TEST_F(CommandBarTest, ZoomedWindowIsTheDevicePictureInCrispSquares) {
         for (int x = 0; x < 240; ++x) bar.insert(device.at(x, y));
     for (COLORREF c : kPictureColors) EXPECT_TRUE(bar.count(ToPixel(c))) << std::hex << c;
     EXPECT_FALSE(bar.count(kKeyPixel));
+}
+
+TEST_F(CommandBarTest, ABarChangePresentsThatBarAloneAndTheHostShowsTheWholeWindow) {
+    using Paints = std::vector<std::vector<CRect>>;
+    for (const int z : {1, 3}) {
+        SCOPED_TRACE(z);
+        uitest::SetZoom(z);
+        BarDlg dlg;
+        RunModal(dlg, [&](CDialog& d) {
+            uitest::ProcessEvents();
+            uitest::PaintWatch watch(d);
+            dlg.m_pCombo->SetCurSel(2);  // a new selector item
+            uitest::ProcessEvents();
+            const CRect commandBar{0, 294 * z, 240 * z, 320 * z};
+            EXPECT_EQ(watch.Paints(), (Paints{{commandBar}}));
+            EXPECT_TRUE(SamePixels(uitest::ReadPresented(d), uitest::RenderWholeWindow(d)));
+
+            // "ok" pressed, then dragged off it and let go over the page: the task bar alone,
+            // once lit and once not, and no command.
+            watch.Clear();
+            const int okX = 223 * z, okY = 12 * z - 26 * z;  // the middle of "ok"
+            uitest::InjectMouse(d, uitest::Stylus::Down, okX, okY);
+            uitest::ProcessEvents();
+            uitest::InjectMouse(d, uitest::Stylus::Move, 100 * z, 100 * z);
+            uitest::ProcessEvents();
+            uitest::InjectMouse(d, uitest::Stylus::Up, 100 * z, 100 * z);
+            uitest::ProcessEvents();
+            const CRect taskBar{0, 0, 240 * z, 26 * z};
+            EXPECT_EQ(watch.Paints(), (Paints{{taskBar}, {taskBar}}));
+            EXPECT_TRUE(SamePixels(uitest::ReadPresented(d), uitest::RenderWholeWindow(d)));
+            EXPECT_TRUE(dlg.m_commands.empty());
+            EXPECT_TRUE(dlg.m_stylus.empty());
+            d.EndDialog(IDOK);
+        });
+    }
 }
 
 }  // namespace

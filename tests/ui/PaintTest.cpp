@@ -1,12 +1,13 @@
 // WM_PAINT comes only at first show, after Invalidate (several requests make one paint), and when
-// a modal dialog over the window closes. Presenting what was drawn is never a paint, and what the
-// program drew stays on the screen.
+// a modal dialog over the window closes. Presenting what was drawn is never a paint, what the
+// program drew stays on the screen, and only the block a context drew is presented again.
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
 #include "platform/files/CFileException.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/Resources.h"
+#include "tests/gdi/GdiTestSupport.h"
 
 namespace {
 
@@ -111,5 +112,45 @@ TEST_F(PaintTest, TheHostShowsTheScreenAtTheZoomWithoutAPaint) {
         }
     EXPECT_NE(host.at(3, top), ToPixel(RGB(255, 0, 0)));
 }
+
+// The host pixels of a block of an application window's client area.
+CRect HostBlock(const CRect& client, int zoom) {
+    return CRect{client.left * zoom, (26 + client.top) * zoom, client.right * zoom,
+                 (26 + client.bottom) * zoom};
+}
+
+using Paints = std::vector<std::vector<CRect>>;
+
+class PresentTest : public PaintTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PresentTest, AContextPresentsOnlyTheBlockItDrewAndTheHostShowsTheWholeWindow) {
+    const int z = GetParam();
+    uitest::SetZoom(z);
+    RecordingDlg dlg(kAppDialog);
+    dlg.m_onPaint = [](CDC& dc) { dc.PatBlt(0, 0, 240, 268, WHITENESS); };
+    RunModal(dlg, [&](CDialog& d) {
+        uitest::ProcessEvents();
+        uitest::PaintWatch watch(d);
+        CDC* dc = d.GetDC();
+        dc->SetPixel(10, 20, RGB(255, 0, 0));
+        dc->PatBlt(30, 40, 5, 6, BLACKNESS);
+        d.ReleaseDC(dc);
+        dc = d.GetDC();  // nothing drawn, nothing presented
+        d.ReleaseDC(dc);
+        uitest::ProcessEvents();
+        EXPECT_EQ(watch.Paints(), (Paints{{HostBlock({10, 20, 35, 46}, z)}}));
+        EXPECT_TRUE(SamePixels(uitest::ReadPresented(d), uitest::RenderWholeWindow(d)));
+
+        // A paint that covers the screen presents all of it, once.
+        watch.Clear();
+        d.Invalidate();
+        uitest::ProcessEvents();
+        EXPECT_EQ(watch.Paints(), (Paints{{HostBlock({0, 0, 240, 268}, z)}}));
+        EXPECT_TRUE(SamePixels(uitest::ReadPresented(d), uitest::RenderWholeWindow(d)));
+        d.EndDialog(IDOK);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, PresentTest, ::testing::Values(1, 3));
 
 }  // namespace

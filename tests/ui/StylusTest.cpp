@@ -1,6 +1,6 @@
-// The stylus is the host's left button on the client area, in client pixels (host pixels divided
-// by the zoom, rounded down), with MK_LBUTTON while it is held. The window does not capture it:
-// what happens outside the client area is not delivered. Keys arrive as virtual keys.
+// The stylus is the host's left button or a tablet pen on the client area, in client pixels (host
+// pixels divided by the zoom, rounded down), with MK_LBUTTON while it is held. The window does not
+// capture it: what happens outside the client area is not delivered. Keys arrive as virtual keys.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -63,6 +63,40 @@ TEST_P(StylusTest, PressStartedOnABarIsNotTheStylus) {
         d.EndDialog(IDOK);
     });
     EXPECT_TRUE(dlg.m_stylus.empty());
+}
+
+TEST_P(StylusTest, APenTabletFollowsTheSameRulesAndMarksTheStrokesOfItsEraserEnd) {
+    RecordingDlg dlg(kAppDialog);
+    RunModal(dlg, [&](CDialog& d) {
+        auto pen = [&](Stylus action, int x, int y, bool eraser) {
+            EXPECT_TRUE(uitest::InjectTablet(d, action, CPoint{x, y}, eraser));
+        };
+        pen(Stylus::Move, 5, 5, false);  // hovering: not touching
+        pen(Stylus::Down, 7, 4, false);
+        pen(Stylus::Move, 30, 31, false);
+        pen(Stylus::Move, 10, 280, false);  // over the command bar
+        pen(Stylus::Up, 30, 31, false);
+        pen(Stylus::Down, 50, 60, true);
+        pen(Stylus::Move, 55, 61, true);
+        pen(Stylus::Up, 56, 62, true);
+        pen(Stylus::Down, 1, 2, false);  // the next stroke of the tip is the pen's again
+        pen(Stylus::Up, 1, 2, false);
+        pen(Stylus::Down, 100, 272, true);  // a press on the command bar is not the stylus
+        pen(Stylus::Move, 100, 100, true);
+        pen(Stylus::Up, 100, 100, true);
+        d.EndDialog(IDOK);
+    });
+    const std::vector<StylusEvent> expected{
+        {WM_LBUTTONDOWN, MK_LBUTTON, {7, 4}},
+        {WM_MOUSEMOVE, MK_LBUTTON, {30, 31}},
+        {WM_LBUTTONUP, 0, {30, 31}},
+        {WM_LBUTTONDOWN, MK_LBUTTON | MK_ERASER, {50, 60}},
+        {WM_MOUSEMOVE, MK_LBUTTON | MK_ERASER, {55, 61}},
+        {WM_LBUTTONUP, MK_ERASER, {56, 62}},
+        {WM_LBUTTONDOWN, MK_LBUTTON, {1, 2}},
+        {WM_LBUTTONUP, 0, {1, 2}},
+    };
+    EXPECT_EQ(dlg.m_stylus, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, StylusTest, ::testing::Values(1, 3));

@@ -11,11 +11,11 @@ CRect BarComboWindow::clientRect() const {
 }
 
 void BarComboWindow::itemsChanged() {
-    top().present();
+    top().presentCommandBar();
 }
 
 void BarComboWindow::selectionChanged() {
-    top().present();
+    top().presentCommandBar();
 }
 
 }  // namespace ui_detail

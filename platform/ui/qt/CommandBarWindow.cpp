@@ -39,7 +39,7 @@ CRect CommandBarWindow::clientRect() const {
 void CommandBarWindow::add(Kind kind, int width, int index, UINT command) {
     const int x = m_items.empty() ? 0 : m_items.back().x + m_items.back().width;
     m_items.push_back(Item{kind, x, width, index, command});
-    top().present();
+    top().presentCommandBar();
 }
 
 bool CommandBarWindow::insertMenuBar(const MenuTemplate& menu) {
@@ -134,7 +134,7 @@ void CommandBarWindow::press(QPoint at) {
     if (m_items[std::size_t(i)].kind == Kind::Button) {
         m_pressed = i;
         m_pressedInside = true;
-        top().present();
+        top().presentCommandBar();
     } else {
         open(i);
     }
@@ -145,7 +145,7 @@ void CommandBarWindow::drag(QPoint at) {
     const bool inside = itemRect(m_items[std::size_t(m_pressed)]).contains(at);
     if (inside != m_pressedInside) {
         m_pressedInside = inside;
-        top().present();
+        top().presentCommandBar();
     }
 }
 
@@ -155,7 +155,7 @@ void CommandBarWindow::release(QPoint at) {
     const Item& item = m_items[std::size_t(std::exchange(m_pressed, -1))];
     if (m_pressedInside) top().postMessage(WM_COMMAND, MAKEWPARAM(WORD(item.command), 0), 0);
     m_pressedInside = false;
-    top().present();
+    top().presentCommandBar();
 }
 
 void CommandBarWindow::open(int i) {
@@ -183,13 +183,13 @@ void CommandBarWindow::open(int i) {
     const QPoint barTop = top().widget()->mapToGlobal(top().commandBarOrigin());
     // Lists open over the page, just above the bar.
     m_list->openAt(QRect(barTop.x() + r.x() * zoom, barTop.y(), r.width() * zoom, kHeight * zoom));
-    top().present();
+    top().presentCommandBar();
 }
 
 void CommandBarWindow::closed(int i, int choice) {
     m_open = -1;
     m_list = nullptr;
-    top().present();
+    top().presentCommandBar();
     if (choice < 0) return;
     const Item& item = m_items[std::size_t(i)];
     if (item.kind == Kind::Menu) {

@@ -1,13 +1,18 @@
 // Input rules: only a press that starts on the client area is the stylus, and only its moves and
 // release over the client area reach the window (the window does not capture the stylus). Presses
-// on the bars work the bars' buttons.
+// on the bars work the bars' buttons. Every move the host delivers is ink, so none is merged.
 #include "platform/ui/qt/HostWidget.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTabletEvent>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/ui/CWnd.h"
@@ -18,7 +23,7 @@ namespace ui_detail {
 
 namespace {
 
-QPoint hostPoint(const QMouseEvent* event) {
+QPoint hostPoint(const QSinglePointEvent* event) {
     return QPoint(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
 }
 
@@ -59,12 +64,31 @@ UINT virtualKey(int key) {
     return 0;
 }
 
+// The display pixels of a block of host pixels.
+QRect displayBlock(const QRect& host, qreal ratio) {
+    return QRect(int(host.x() * ratio), int(host.y() * ratio), int(host.width() * ratio),
+                 int(host.height() * ratio));
+}
+
+void copyBlock(const QImage& from, const QRect& block, QImage& to) {
+    const QRect r = block.intersected(from.rect());
+    const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + std::size_t(r.left()) * sizeof(QRgb),
+                    from.constScanLine(y) + std::size_t(r.left()) * sizeof(QRgb), bytes);
+}
+
 }  // namespace
 
 HostWidget::HostWidget(TopWindow& top)
     : QWidget(nullptr, top.isAppWindow() ? Qt::Window : Qt::Dialog), m_top(&top) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt merges the moves that queue up while the program is busy (on X11 it does by default);
+    // for handwriting each of them is a corner of the stroke. Read by the host at every event,
+    // so setting it with the first window is in time.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
 }
 
 bool HostWidget::takesInput() const {
@@ -81,35 +105,74 @@ bool HostWidget::onOk(QPoint p) const {
     return bar != nullptr && bar->hasOk() && bar->okRect().contains(barPoint(p, 0));
 }
 
-void HostWidget::paintEvent(QPaintEvent*) {
+void HostWidget::showOkPressed(bool pressed) {
+    TaskBar* bar = m_top->taskBar();
+    if (bar->okPressed() == pressed) return;
+    bar->setOkPressed(pressed);
+    m_top->presentTaskBar();
+}
+
+// Only the exposed part, copied one to one from what the window shows: straight into the
+// backing store's pixels where it is an image of the same format and ratio (so for every stylus
+// move), else through a painter.
+void HostWidget::paintEvent(QPaintEvent* event) {
     if (m_top == nullptr) return;
-    QPainter painter(this);
-    const int zoom = m_top->zoom();
-    const int width = TopWindow::kScreenWidth;
-    if (TaskBar* bar = m_top->taskBar())
-        painter.drawImage(QRect(0, 0, width * zoom, TaskBar::kHeight * zoom), bar->render(width));
-    const Surface& screen = m_top->screen();
-    const QImage image(reinterpret_cast<const uchar*>(screen.data()), screen.width(),
-                       screen.height(), qsizetype(screen.bytesPerRow()), QImage::Format_RGB32);
-    painter.drawImage(m_top->clientHostRect(), image);
-    if (m_top->isAppWindow()) {
-        const CommandBarWindow* bar = m_top->commandBar();
-        painter.drawImage(
-            QRect(m_top->commandBarOrigin(), QSize(width, CommandBarWindow::kHeight) * zoom),
-            bar ? bar->render(width) : CommandBarWindow::blank(width));
+    const QImage& shown = m_top->shown();
+    const qreal ratio = shown.devicePixelRatio();
+    QBackingStore* store = backingStore();
+    auto* pixels = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (pixels != nullptr && pixels->format() == shown.format() &&
+        pixels->devicePixelRatio() == ratio && pixels->size() == shown.size()) {
+        for (const QRect& r : event->region()) copyBlock(shown, displayBlock(r, ratio), *pixels);
+        return;
     }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region())
+        painter.drawImage(QRectF(r), shown, QRectF(displayBlock(r, ratio)));
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !takesInput()) return;
-    const QPoint p = hostPoint(event);
+    if (event->button() == Qt::LeftButton) press(hostPoint(event), 0);
+}
+
+void HostWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) move(hostPoint(event));
+}
+
+void HostWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) release(hostPoint(event));
+}
+
+// The pen's tip or eraser end touching is the left button. Taken here, so that Qt makes no mouse
+// events of it as well.
+void HostWidget::tabletEvent(QTabletEvent* event) {
+    event->accept();
+    const bool eraser = event->pointerType() == QPointingDevice::PointerType::Eraser;
+    switch (event->type()) {
+        case QEvent::TabletPress:
+            if (event->button() == Qt::LeftButton) press(hostPoint(event), eraser ? MK_ERASER : 0);
+            break;
+        case QEvent::TabletMove:
+            if (event->buttons() & Qt::LeftButton) move(hostPoint(event));
+            break;
+        case QEvent::TabletRelease:
+            if (event->button() == Qt::LeftButton) release(hostPoint(event));
+            break;
+        default:
+            break;
+    }
+}
+
+void HostWidget::press(QPoint p, UINT eraser) {
+    if (!takesInput()) return;
     if (m_top->clientHostRect().contains(p)) {
         m_press = Press::Client;
-        m_top->stylus(WM_LBUTTONDOWN, MK_LBUTTON, p);
+        m_eraser = eraser;
+        m_top->stylus(WM_LBUTTONDOWN, MK_LBUTTON | m_eraser, p);
     } else if (onOk(p)) {
         m_press = Press::TaskBarOk;
-        m_top->taskBar()->setOkPressed(true);
-        update();
+        showOkPressed(true);
     } else if (CommandBarWindow* bar = m_top->commandBar();
                bar != nullptr && p.y() >= m_top->commandBarOrigin().y()) {
         bar->press(barPoint(p, m_top->commandBarOrigin().y()));
@@ -118,16 +181,15 @@ void HostWidget::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void HostWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || !takesInput()) return;
-    const QPoint p = hostPoint(event);
+void HostWidget::move(QPoint p) {
+    if (!takesInput()) return;
     switch (m_press) {
         case Press::Client:
-            if (m_top->clientHostRect().contains(p)) m_top->stylus(WM_MOUSEMOVE, MK_LBUTTON, p);
+            if (m_top->clientHostRect().contains(p))
+                m_top->stylus(WM_MOUSEMOVE, MK_LBUTTON | m_eraser, p);
             break;
         case Press::TaskBarOk:
-            m_top->taskBar()->setOkPressed(onOk(p));
-            update();
+            showOkPressed(onOk(p));
             break;
         case Press::CommandBar:
             if (CommandBarWindow* bar = m_top->commandBar())
@@ -138,18 +200,16 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void HostWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const Press press = std::exchange(m_press, Press::None);
+void HostWidget::release(QPoint p) {
+    const Press pressed = std::exchange(m_press, Press::None);
+    const UINT eraser = std::exchange(m_eraser, 0);
     if (!takesInput()) return;
-    const QPoint p = hostPoint(event);
-    switch (press) {
+    switch (pressed) {
         case Press::Client:
-            if (m_top->clientHostRect().contains(p)) m_top->stylus(WM_LBUTTONUP, 0, p);
+            if (m_top->clientHostRect().contains(p)) m_top->stylus(WM_LBUTTONUP, eraser, p);
             break;
         case Press::TaskBarOk:
-            m_top->taskBar()->setOkPressed(false);
-            update();
+            showOkPressed(false);
             if (onOk(p)) m_top->postMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
             break;
         case Press::CommandBar:

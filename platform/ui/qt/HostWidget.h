@@ -1,9 +1,12 @@
-// The Qt widget of a top-level window. It presents the screen at the zoom (and an application
-// window's bars) and turns the host's mouse, keys and close requests into the window's messages:
-// the left button on the client area is the stylus, in client pixels, without capture.
+// The Qt widget of a top-level window. It shows the window's shown image (the screen at the zoom
+// and an application window's bars), only the part the host asks for, and turns the host's mouse,
+// pen tablet, keys and close requests into the window's messages: the left button or the pen on
+// the client area is the stylus, in client pixels, without capture.
 #pragma once
 
 #include <QWidget>
+
+#include "platform/ui/UiTypes.h"
 
 namespace ui_detail {
 
@@ -21,6 +24,7 @@ class HostWidget : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -28,12 +32,20 @@ class HostWidget : public QWidget {
   private:
     enum class Press { None, Client, TaskBarOk, CommandBar };
 
+    // The mouse's left button and the pen touching the page follow the same rules; eraser is
+    // MK_ERASER for a stroke of a pen's eraser end, else 0.
+    void press(QPoint p, UINT eraser);
+    void move(QPoint p);
+    void release(QPoint p);
+
     bool takesInput() const;
     QPoint barPoint(QPoint p, int barTop) const;
     bool onOk(QPoint p) const;
+    void showOkPressed(bool pressed);
 
     TopWindow* m_top;
     Press m_press = Press::None;
+    UINT m_eraser = 0;
 };
 
 }  // namespace ui_detail

@@ -20,6 +20,7 @@ class TaskBar {
     // In device pixels of the bar; empty without the button.
     QRect okRect() const;
     void setOkPressed(bool pressed) { m_okPressed = pressed; }
+    bool okPressed() const { return m_okPressed; }
 
     // width x kHeight
     QImage render(int width) const;

@@ -20,6 +20,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/IconResource.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/BlockScale.h"
 #include "platform/ui/qt/ButtonWindow.h"
 #include "platform/ui/qt/CommandBarWindow.h"
 #include "platform/ui/qt/Desktop.h"
@@ -61,6 +62,12 @@ std::vector<TopWindow*>& registry() {
     return windows;
 }
 
+// The screen's pixels as an image, without a copy.
+QImage imageOf(const Surface& screen) {
+    return QImage(reinterpret_cast<const uchar*>(screen.data()), screen.width(), screen.height(),
+                  qsizetype(screen.bytesPerRow()), QImage::Format_RGB32);
+}
+
 }  // namespace
 
 TopWindow::TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent)
@@ -72,7 +79,8 @@ TopWindow::TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent)
       m_zoom(zoomForNewWindow()),
       m_clientSize(clientSizeFor(dialog, m_appWindow)),
       m_screen(m_clientSize.width(), m_clientSize.height()),
-      m_host(std::make_unique<HostWidget>(*this)) {
+      m_host(std::make_unique<HostWidget>(*this)),
+      m_displayScale(ui_detail::displayScale(m_zoom, m_host->devicePixelRatio())) {
     registry().push_back(this);
     if (m_appWindow)
         m_taskBar = std::make_unique<TaskBar>(toQString(dialog.caption),
@@ -80,11 +88,15 @@ TopWindow::TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent)
     m_host->setWindowTitle(toQString(dialog.caption));
     const QSize hostSize = m_appWindow ? QSize(kScreenWidth, kScreenHeight) : m_clientSize;
     m_host->setFixedSize(hostSize * m_zoom);
+    // Drawn one to one onto the display where the zoom is crisp at the screen's ratio.
+    m_shown = QImage(hostSize * m_displayScale, QImage::Format_RGB32);
+    m_shown.setDevicePixelRatio(double(m_displayScale) / m_zoom);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, (dialog.fontSize * 4 + 1) / 3) * m_zoom);
     m_host->setFont(font);
     makeControls();
     placeOnDesktop();
+    presentAll();
 }
 
 TopWindow::~TopWindow() {
@@ -233,7 +245,7 @@ void TopWindow::setText(const std::u16string& text) {
     m_template.caption = text;
     m_host->setWindowTitle(toQString(text));
     if (m_taskBar) m_taskBar->setCaption(toQString(text));
-    present();
+    presentTaskBar();
 }
 
 std::u16string TopWindow::text() const {
@@ -281,14 +293,70 @@ bool TopWindow::releaseDC(CDC* dc) {
         std::find_if(m_dcs.begin(), m_dcs.end(),
                      [dc](const std::unique_ptr<CDC>& each) { return each.get() == dc; });
     if (it == m_dcs.end()) return false;
+    CRect drawn;
+    dc->GetBoundsRect(&drawn, DCB_RESET);
     m_dcs.erase(it);
-    present();
+    present(drawn);
     return true;
 }
 
-void TopWindow::present() {
+void TopWindow::present(const CRect& block) {
     ++m_presents;
-    m_host->update();
+    const QRect r = QRect(block.left, block.top, block.Width(), block.Height())
+                        .intersected(QRect(QPoint(0, 0), m_clientSize));
+    if (r.isEmpty()) return;
+    renderScreen(m_shown, r);
+    m_host->repaint(QRect(clientOrigin() + r.topLeft() * m_zoom, r.size() * m_zoom));
+}
+
+void TopWindow::presentTaskBar() {
+    if (!m_taskBar) return;
+    renderTaskBar(m_shown);
+    m_host->repaint(QRect(0, 0, kScreenWidth * m_zoom, TaskBar::kHeight * m_zoom));
+}
+
+void TopWindow::presentCommandBar() {
+    if (!m_appWindow) return;
+    renderCommandBar(m_shown);
+    m_host->repaint(
+        QRect(commandBarOrigin(), QSize(kScreenWidth, CommandBarWindow::kHeight) * m_zoom));
+}
+
+void TopWindow::presentAll() {
+    renderAll(m_shown);
+    m_host->repaint();
+}
+
+QImage TopWindow::renderAfresh() const {
+    QImage image(m_shown.size(), m_shown.format());
+    image.setDevicePixelRatio(m_shown.devicePixelRatio());
+    renderAll(image);
+    return image;
+}
+
+void TopWindow::renderAll(QImage& image) const {
+    renderTaskBar(image);
+    renderScreen(image, QRect(QPoint(0, 0), m_clientSize));
+    renderCommandBar(image);
+}
+
+void TopWindow::renderTaskBar(QImage& image) const {
+    if (!m_taskBar) return;
+    const QImage bar = m_taskBar->render(kScreenWidth);
+    scaleBlock(bar, bar.rect(), m_displayScale, image, QPoint(0, 0));
+}
+
+void TopWindow::renderCommandBar(QImage& image) const {
+    if (!m_appWindow) return;
+    const QImage bar =
+        m_commandBar ? m_commandBar->render(kScreenWidth) : CommandBarWindow::blank(kScreenWidth);
+    scaleBlock(bar, bar.rect(), m_displayScale, image,
+               QPoint(0, (kScreenHeight - CommandBarWindow::kHeight) * m_displayScale));
+}
+
+void TopWindow::renderScreen(QImage& image, const QRect& block) const {
+    const int top = m_appWindow ? TaskBar::kHeight : 0;
+    scaleBlock(imageOf(m_screen), block, m_displayScale, image, QPoint(0, top * m_displayScale));
 }
 
 void TopWindow::invalidate() {
@@ -349,7 +417,7 @@ CWnd* TopWindow::defaultHandle(int id) const {
 CommandBarWindow* TopWindow::makeCommandBar(int id) {
     if (!m_appWindow || m_commandBar) return nullptr;
     m_commandBar = std::make_unique<CommandBarWindow>(*this, id);
-    present();
+    presentCommandBar();
     return m_commandBar.get();
 }
 

@@ -3,6 +3,7 @@
 // device screen: task bar, application area (the client area) and the command bar strip.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -40,6 +41,8 @@ class TopWindow : public Window {
     CWnd* parentWnd() const override { return m_parent; }
     bool isAppWindow() const { return m_appWindow; }
     int zoom() const { return m_zoom; }
+    // Display pixels per device pixel: the zoom times the screen's pixel ratio, whole.
+    int displayScale() const { return m_displayScale; }
     const DialogTemplate& dialogTemplate() const { return m_template; }
 
     QWidget* widget() const override;
@@ -69,9 +72,21 @@ class TopWindow : public Window {
     void endRun() { m_runEnded = true; }
 
     CDC* newDC();
+    // Deletes the context and presents what it drew.
     bool releaseDC(CDC* dc);
-    // Shows the screen and the bars as they are now; never a paint.
-    void present();
+    // Shows a block of the screen (client pixels) as it is now: enlarged into the shown image and
+    // that part of the host painted at once, as the device's screen shows what is drawn on it.
+    // Never a WM_PAINT.
+    void present(const CRect& block);
+    // Shows a bar as it is now, rendered again for its change.
+    void presentTaskBar();
+    void presentCommandBar();
+    // Everything afresh: both bars rendered and the whole screen enlarged.
+    void presentAll();
+    // What the host shows, in display pixels: the bars and the screen at the zoom.
+    const QImage& shown() const { return m_shown; }
+    // What presentAll would show now, made apart from the shown image.
+    QImage renderAfresh() const;
     void invalidate();
     void updateNow();
     void invalidate(const CRect*) override { invalidate(); }
@@ -98,6 +113,10 @@ class TopWindow : public Window {
 
   private:
     void makeControls();
+    void renderAll(QImage& image) const;
+    void renderTaskBar(QImage& image) const;
+    void renderCommandBar(QImage& image) const;
+    void renderScreen(QImage& image, const QRect& block) const;
     void placeOnDesktop();
     QRect hostGeometryCentredIn(const QRect& area) const;
 
@@ -109,6 +128,8 @@ class TopWindow : public Window {
     QSize m_clientSize;
     Surface m_screen;
     std::unique_ptr<HostWidget> m_host;
+    int m_displayScale;
+    QImage m_shown;
     std::unique_ptr<TaskBar> m_taskBar;
     std::unique_ptr<CommandBarWindow> m_commandBar;
     std::vector<std::unique_ptr<Window>> m_controls;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -24,19 +25,38 @@ int zoomFromEnvironment() {
     return int(value);
 }
 
-int zoomFromDesktop() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return 1;
-    const int room = screen->availableGeometry().height() * 2 / 3;
-    return std::clamp(room / kScreenHeight, 1, kMaxZoom);
+int crispStep(double ratio) {
+    for (int step = 1; step <= kMaxZoom; ++step)
+        if (std::abs(step * ratio - std::round(step * ratio)) < 1e-3) return step;
+    return 1;
 }
 
 }  // namespace
 
+int crispZoom(int zoom, double ratio) {
+    const int step = crispStep(ratio);
+    const int crisp = (std::max(zoom, 1) + step - 1) / step * step;
+    return crisp <= kMaxZoom ? crisp : std::clamp(zoom, 1, kMaxZoom);
+}
+
+int defaultZoom(int availableHeight, double ratio) {
+    const int step = crispStep(ratio);
+    const int fits = std::clamp(availableHeight * 2 / 3 / kScreenHeight, 1, kMaxZoom);
+    if (fits >= step) return fits / step * step;
+    if (step * kScreenHeight <= availableHeight) return step;
+    return std::clamp(availableHeight / kScreenHeight, 1, kMaxZoom);
+}
+
+int displayScale(int zoom, double ratio) {
+    return std::max(1, int(std::lround(zoom * ratio)));
+}
+
 int zoomForNewWindow() {
-    if (g_override > 0) return g_override;
-    if (const int fromEnv = zoomFromEnvironment(); fromEnv > 0) return fromEnv;
-    return zoomFromDesktop();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    if (g_override > 0) return crispZoom(g_override, ratio);
+    if (const int fromEnv = zoomFromEnvironment(); fromEnv > 0) return crispZoom(fromEnv, ratio);
+    return screen ? defaultZoom(screen->availableGeometry().height(), ratio) : 1;
 }
 
 void setZoomOverride(int zoom) {
