@@ -41,6 +41,7 @@ void CNoteDlg::OnClearNote() {
     if (MessageBox(u"Clear current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     GetCanvas()->Clear();
     ShowPage();
+    ArmAutosave();
 }
 
 void CNoteDlg::OnDeleteNote() {
@@ -64,6 +65,7 @@ void CNoteDlg::OnRevertNote() {
     if (MessageBox(LoadResString(IDS_UNDO_ALL), {}, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
     m_pBook->RevertPage();
     ShowPage();
+    ArmAutosave();
 }
 
 // The dialog hands its choices back through the store. Nothing is drawn here: the paint that

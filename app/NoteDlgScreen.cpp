@@ -81,7 +81,12 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
     m_nTimer = SetTimer(kPageNumberTimer, kPageNumberMillis, nullptr);
 }
 
-void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
+void CNoteDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kAutosaveTimer) {
+        StartAutosave();
+        Default();
+        return;
+    }
     KillTimer(m_nTimer);
     PageNumberBox rects;
     if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {

@@ -1,4 +1,5 @@
 // The note window's set-up and tear-down.
+#include "app/CNoteApp.h"
 #include "app/CNoteDlg.h"
 #include "dialogs/CAboutDlg.h"
 #include "platform/files/CFileException.h"
@@ -10,6 +11,12 @@
 #include "platform/ui/WindowStyles.h"
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
+
+namespace {
+constexpr const char16_t* kBookInUse =
+    u"This note book is open in another Skrivo, or another program holds its folder's lock "
+    u"(notelock.dat). Close it there and start Skrivo again.";
+}  // namespace
 
 CNoteDlg::CNoteDlg() : CDialog(IDD_NOTE_DIALOG) {
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr;
@@ -25,7 +32,19 @@ BOOL CNoteDlg::OnInitDialog() {
 
     MakeParts();
     try {
-        OpenNoteBook();
+        if (!OpenNoteBook()) {
+            // The program that has the book open may be starting up still: it is asked for a
+            // while to show its window; else the user is told, and nothing here is written.
+            m_pBook.reset();
+            m_outcome = Outcome::bookInUse;
+            auto* app = dynamic_cast<CNoteApp*>(AfxGetApp());
+            if (app == nullptr || !app->AskRunningProgramToShow())
+                MessageBox(kBookInUse, {}, MB_OK | MB_ICONERROR);
+            else
+                m_outcome = Outcome::ok;
+            EndDialog(IDCANCEL);
+            return TRUE;
+        }
     } catch (...) {
         // The book is let go unsaved (nothing was drawn yet) and the window never runs; the
         // dialog boundary tells the failure.
@@ -61,10 +80,14 @@ void CNoteDlg::MakeParts() {
     m_pBook->SetPaper(m_pPaper->GetBitmap());
 }
 
-void CNoteDlg::OpenNoteBook() {
+bool CNoteDlg::OpenNoteBook() {
     CAppSettings settings;
     m_strSavePath = settings.ReadSavePath();
     Folder::Create(m_strSavePath);
+    // Before anything else is read or written: a book open in another program stays its alone.
+    m_pBook->SetFolder(m_strSavePath);
+    if (!m_pBook->LockFolder()) return false;
+    if (auto* app = dynamic_cast<CNoteApp*>(AfxGetApp())) app->ListenAsNoteBook();
 
     // The paper keeps the note colour and the opacity it was tinted with.
     {
@@ -72,7 +95,6 @@ void CNoteDlg::OpenNoteBook() {
         m_pPaper->CapturePaper(&dc, settings.ReadNote(), settings.ReadOpacity());
     }
 
-    m_pBook->SetFolder(m_strSavePath);
     m_pBook->NewPage()->SetModified(false);
     const bool hasStoredPages = m_pBook->LoadIndex();
 
@@ -97,6 +119,7 @@ void CNoteDlg::OpenNoteBook() {
         CAboutDlg about;
         about.DoModal();
     }
+    return true;
 }
 
 bool CNoteDlg::SaveBeforeClosing() {

@@ -11,6 +11,8 @@ Tool CNoteDlg::TakeToolFromSelector(UINT nFlags) {
 }
 
 void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
+    // The pen is not up any more: the autosave waits for it to lift again.
+    KillTimer(kAutosaveTimer);
     m_ptLast = point;
     m_bPenDown = true;
     const Tool tool = TakeToolFromSelector(nFlags);
@@ -50,5 +52,6 @@ void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
         CClientDC dc(this);
         GetCanvas()->Show(&dc);
     }
+    ArmAutosave();
     Default();
 }

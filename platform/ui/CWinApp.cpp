@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/ui/CWnd.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/SessionEnd.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -26,6 +28,18 @@ int CWinApp::Run() {
     return QApplication::exec();
 }
 
+void CWinApp::OnEndSession() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_ENDSESSION, TRUE, 0);
+}
+
+void CWinApp::OnSaveSession() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_QUERYENDSESSION, 0, 0);
+}
+
+void CWinApp::OnHostLost() {
+    OnEndSession();
+}
+
 int CWinApp::ExitInstance() {
     return 0;
 }
@@ -45,7 +59,10 @@ int AfxWinMain(int argc, char** argv) {
     std::unique_ptr<QApplication> host;
     if (QCoreApplication::instance() == nullptr)
         host = std::make_unique<QApplication>(hostArgc, argv);
+    ui_detail::installSessionEnd();
+    ui_detail::setRunning(true);
     if (app->InitInstance()) app->Run();
+    ui_detail::setRunning(false);
     const int code = app->ExitInstance();
     // Windows that ended hand their widgets to the loop for deletion; let it finish that.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "platform/ui/qt/SessionEnd.h"
 #include "platform/ui/qt/Text.h"
 
 namespace {
@@ -47,6 +48,8 @@ int showBox(const MessageBoxRequest& request) {
 
 int MessageBox(const std::u16string& text, const std::u16string& caption, unsigned type) {
     const MessageBoxRequest request{text, caption.empty() ? kDefaultCaption : caption, type};
+    // While the session ends nobody is there to answer: the box answers as its Cancel would.
+    if (ui_detail::sessionEnding()) return (type & 0x0Fu) == MB_YESNO ? IDNO : IDOK;
     if (answerer()) return answerer()(request);
     // Without an application there is nobody to ask; a Yes/No question then gets the safe No.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
@@ -59,12 +62,14 @@ int AfxMessageBox(const std::u16string& text, unsigned type) {
 }
 
 CWaitCursor::CWaitCursor() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    if (!ui_detail::sessionEnding() &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 CWaitCursor::~CWaitCursor() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    if (!ui_detail::sessionEnding() &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         QGuiApplication::restoreOverrideCursor();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/SessionEnd.h"
 #include "platform/ui/qt/SliderWindow.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
@@ -248,6 +249,14 @@ bool RequestClose(CWnd& wnd) {
     QCloseEvent event;
     QCoreApplication::sendEvent(&top->host(), &event);
     return true;
+}
+
+void InstallSessionEnd() {
+    ui_detail::installSessionEnd();
+}
+
+void ResetSessionEnd() {
+    ui_detail::resetSessionEnd();
 }
 
 bool FireTimer(CWnd& wnd, UINT_PTR id) {

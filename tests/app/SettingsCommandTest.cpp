@@ -87,8 +87,9 @@ class SettingsCommandTest : public NoteWindowTest {
 
 const std::u16string kNewFolder = u"\\Elsewhere\\Skrivo Doc";
 
+// Three pages in the folder of a running window, which holds the folder's lock file as well.
 const std::vector<std::string> kThreePages = {"note.info", "notefile0.dat", "notefile1.dat",
-                                              "notefile2.dat"};
+                                              "notefile2.dat", "notelock.dat"};
 
 TEST_F(SettingsCommandTest, OpacityZeroLeavesThePaperAsTheCapturedScreen) {
     Surface desktop(240, 320);
