@@ -41,6 +41,10 @@ int CNoteApp::ExitInstance() {
     return m_nExitCode;
 }
 
+void CNoteApp::OnHostLost() {
+    if (auto* dlg = dynamic_cast<CNoteDlg*>(m_pMainWnd)) dlg->SaveForHostLost();
+}
+
 void CNoteApp::ListenAsNoteBook() {
     ListenForInstances(InstanceKey());
 }

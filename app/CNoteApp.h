@@ -13,6 +13,8 @@ class CNoteApp : public CWinApp {
     BOOL InitInstance() override;
     // 0, or 1 when the note book is open in another program that did not answer.
     int ExitInstance() override;
+    // The display went away: the note window's page is saved straight through its note book.
+    void OnHostLost() override;
 
     // Called by the note window once it holds the book's lock: from here on a second start finds
     // this program.

@@ -42,6 +42,9 @@ class CNoteDlg : public CDialog {
     int GetTool() const { return int(m_nTool); }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
     Outcome GetOutcome() const { return m_outcome; }
+    // The display has gone and the process is ending under the window: the page is saved through
+    // the note book alone, since nothing of the window layer may be used any more.
+    void SaveForHostLost();
 
   protected:
     BOOL OnInitDialog() override;

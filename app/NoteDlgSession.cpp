@@ -36,6 +36,15 @@ void CNoteDlg::SaveWithoutAsking() {
     CAppSettings().WriteRecentPage(m_pBook->GetCurrent() + 1);
 }
 
+void CNoteDlg::SaveForHostLost() {
+    if (m_pBook == nullptr) return;
+    try {
+        m_pBook->SaveWithoutAsking();
+    } catch (const CFileException&) {
+        // Nobody is there to tell.
+    }
+}
+
 void CNoteDlg::OnQueryEndSession() {
     SaveWithoutAsking();
 }

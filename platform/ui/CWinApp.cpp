@@ -36,9 +36,7 @@ void CWinApp::OnSaveSession() {
     if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_QUERYENDSESSION, 0, 0);
 }
 
-void CWinApp::OnHostLost() {
-    OnEndSession();
-}
+void CWinApp::OnHostLost() {}
 
 int CWinApp::ExitInstance() {
     return 0;

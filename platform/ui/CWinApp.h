@@ -32,7 +32,9 @@ class CWinApp {
     // window.
     virtual void OnSaveSession();
     // The display has gone and the host is ending the process (exit()); the main window's loop
-    // never returns. Called once, inside exit(): by default as OnEndSession.
+    // never returns. Called once, inside exit(), after the destruction of statics made since the
+    // start has begun: an override saves what it keeps in memory through its own objects alone,
+    // with no window, dialog, message box or event table of the layer. By default nothing.
     virtual void OnHostLost();
 
     // One running program per key, whoever starts it: the user's local socket in the runtime

@@ -50,8 +50,14 @@ void atProcessExit() {
     if (!g_running) return;
     g_running = false;
     g_ending = true;
+    // Nothing of the layer is used here: exit() has already destroyed the statics made since the
+    // start, the windows' event tables among them.
     CWinApp* app = AfxGetApp();
-    if (app != nullptr) CallGuarded([app] { app->OnHostLost(); });
+    try {
+        if (app != nullptr) app->OnHostLost();
+    } catch (...) {
+        // The process ends either way; nobody is left to tell.
+    }
 }
 
 }  // namespace
