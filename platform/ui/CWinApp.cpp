@@ -6,6 +6,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/InstanceChannel.h"
 #include "platform/ui/qt/SessionEnd.h"
 
 namespace {
@@ -17,6 +18,7 @@ CWinApp::CWinApp() {
 }
 
 CWinApp::~CWinApp() {
+    ui_detail::closeInstanceListener();
     if (g_app == this) g_app = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QString>
 
 #include <utility>
@@ -18,6 +19,11 @@ using ui_detail::toQString;
 MessageBoxAnswerer& answerer() {
     static MessageBoxAnswerer theAnswerer;
     return theAnswerer;
+}
+
+std::function<void()>& shownAction() {
+    static std::function<void()> theAction;
+    return theAction;
 }
 
 QMessageBox::Icon iconFor(unsigned type) {
@@ -39,6 +45,8 @@ int showBox(const MessageBoxRequest& request) {
                     yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (std::function<void()> action = std::exchange(shownAction(), {}))
+        QMetaObject::invokeMethod(&box, std::move(action), Qt::QueuedConnection);
     const int pressed = box.exec();
     if (!yesNo) return IDOK;
     return pressed == QMessageBox::Yes ? IDYES : IDNO;
@@ -71,6 +79,10 @@ CWaitCursor::~CWaitCursor() {
     if (!ui_detail::sessionEnding() &&
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         QGuiApplication::restoreOverrideCursor();
+}
+
+void WhenMessageBoxShows(std::function<void()> action) {
+    shownAction() = std::move(action);
 }
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer newAnswerer) {

@@ -22,6 +22,7 @@
 #include "platform/ui/qt/CommandBarWindow.h"
 #include "platform/ui/qt/DialogComboWindow.h"
 #include "platform/ui/qt/HostWidget.h"
+#include "platform/ui/qt/InstanceChannel.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/SessionEnd.h"
@@ -257,6 +258,10 @@ void InstallSessionEnd() {
 
 void ResetSessionEnd() {
     ui_detail::resetSessionEnd();
+}
+
+int ShowRequestsTaken() {
+    return ui_detail::showRequestsTaken();
 }
 
 bool FireTimer(CWnd& wnd, UINT_PTR id) {

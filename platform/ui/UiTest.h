@@ -59,6 +59,8 @@ int TimerInterval(CWnd& wnd, UINT_PTR id);
 // boxes and dialogs open again for the next test.
 void InstallSessionEnd();
 void ResetSessionEnd();
+// The requests to show the window that the program's local socket has taken so far.
+int ShowRequestsTaken();
 
 // WM_COMMAND id, dispatched now.
 void SendCommand(CWnd& wnd, UINT id);

@@ -26,6 +26,7 @@
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/qt/InstanceChannel.h"
 #include "platform/ui/qt/TopWindow.h"
 #include "platform/ui/qt/Window.h"
 
@@ -36,6 +37,8 @@ constexpr std::size_t kShowSize = sizeof kShow - 1;
 // Connections that have not yet sent their request; older ones are closed past this.
 constexpr std::size_t kMaxPending = 8;
 constexpr int kAnswerMillis = 2000;
+
+int g_showRequests = 0;
 
 // The socket's path, or nothing when the runtime folder is missing or not the user's alone.
 std::optional<std::string> socketPath(const std::string& key) {
@@ -150,6 +153,7 @@ class Listener : public QObject {
             }
         }
         if (show) {
+            ++g_showRequests;
             CWinApp* app = AfxGetApp();
             bringToFront(app ? app->m_pMainWnd : nullptr);
         }
@@ -165,6 +169,14 @@ class Listener : public QObject {
 Listener* g_listener = nullptr;
 
 }  // namespace
+
+int ui_detail::showRequestsTaken() {
+    return g_showRequests;
+}
+
+void ui_detail::closeInstanceListener() {
+    delete g_listener;
+}
 
 bool CWinApp::ShowRunningInstance(const std::string& key) {
     const std::optional<std::string> path = socketPath(key);
