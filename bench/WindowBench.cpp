@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +169,36 @@ void Composition(benchmark::State& state, int zoom) {
     });
 }
 
+// Whole strokes of the pen (down, 16 moves, up), timed from the pen's touch to its lift. With the
+// autosave on, its timer is fired after every stroke (untimed), as a second of the pen up would,
+// so that the page is being written on the book's thread while the next strokes are drawn; the
+// write's end is taken between strokes, untimed. Reports the autosaves started per stroke.
+void StrokesWithAutosave(benchmark::State& state, bool autosave) {
+    InNoteWindow(state, 2, [&](CNoteDlg& dlg) {
+        uitest::ChooseCommandBarComboItem(dlg, 1);
+        uitest::ProcessEvents();
+        long started = 0;
+        for (auto _ : state) {
+            const auto begin = std::chrono::steady_clock::now();
+            uitest::InjectStylus(dlg, uitest::Stylus::Down, {100, 100});
+            for (benchmark::IterationCount i = 1; i <= 16; ++i)
+                uitest::InjectStylus(dlg, uitest::Stylus::Move, MoveTarget(i));
+            uitest::InjectStylus(dlg, uitest::Stylus::Up, {100, 100});
+            const auto end = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+            uitest::ProcessEvents();
+            if (autosave) {
+                const bool pending = dlg.GetBook()->AutosavePending();
+                uitest::FireTimer(dlg, CNoteDlg::kAutosaveTimer);
+                started += !pending && dlg.GetBook()->AutosavePending();
+            }
+        }
+        dlg.GetBook()->FinishAutosave();
+        state.counters["autosaves"] =
+            benchmark::Counter(double(started), benchmark::Counter::kAvgIterations);
+    });
+}
+
 using Fn = void (*)(benchmark::State&, int);
 
 const bool registered = [] {
@@ -183,6 +214,11 @@ const bool registered = [] {
         for (const auto& run : runs)
             benchmark::RegisterBenchmark(
                 (std::string(run.name) + "/z" + std::to_string(zoom)).c_str(), run.fn, zoom);
+    for (const bool autosave : {false, true})
+        benchmark::RegisterBenchmark(
+            autosave ? "window/stroke/autosave-on/z2" : "window/stroke/autosave-off/z2",
+            StrokesWithAutosave, autosave)
+            ->UseManualTime();
     return true;
 }();
 

@@ -75,7 +75,17 @@ constexpr Figure kFigures[] = {
      true},
     {"window/composition", "composition, presented", "window/whole", "one whole-window present",
      1.0, true},
+    // Timed from the pen's touch to its lift, while the autosave writes the page between strokes.
+    {"window/stroke/autosave-on", "pen stroke of 16 moves, autosave on",
+     "window/stroke/autosave-off", "the same, autosave off", 1.1, true},
 };
+
+// A run by name; one timed by hand carries the suffix its time type adds.
+std::map<std::string, double>::const_iterator FindRun(const std::map<std::string, double>& seconds,
+                                                      const std::string& name) {
+    const auto plain = seconds.find(name);
+    return plain != seconds.end() ? plain : seconds.find(name + "/manual_time");
+}
 
 // The suffix of each run's name, and what the table calls it.
 std::vector<std::pair<std::string, std::string>> RunsOf(const Figure& f) {
@@ -109,8 +119,8 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const Figure& f : kFigures)
         for (const auto& [suffix, page] : RunsOf(f)) {
-            const auto a = seconds.find(std::string(f.path) + "/" + suffix);
-            const auto b = seconds.find(std::string(f.over) + "/" + suffix);
+            const auto a = FindRun(seconds, std::string(f.path) + "/" + suffix);
+            const auto b = FindRun(seconds, std::string(f.over) + "/" + suffix);
             if (a == seconds.end() || b == seconds.end()) continue;
             const double ratio = a->second / b->second;
             if (f.limit == 0) {

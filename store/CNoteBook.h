@@ -85,6 +85,8 @@ class CNoteBook {
     // leaves the page marked modified, for the next autosave or page command to write.
     bool StartAutosave(std::function<void()> done = {});
     void FinishAutosave();
+    // An autosave was started and its outcome not yet taken.
+    bool AutosavePending() const { return m_save.Pending(); }
     // The copy StartAutosave writes, with the page marked saved; for a test that writes it itself.
     PageSnapshot SnapshotForAutosave();
 
