@@ -72,7 +72,8 @@ bool Write(const fs::path& file, std::string_view text, bool keepOld) {
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     // A new file left by a crash keeps its old mode through O_TRUNC.
-    const bool written = ::fchmod(fd, 0600) == 0 && HostIo::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0600) == 0 &&
+                         HostIo::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     std::optional<fs::path> kept;
     if (::close(fd) != 0 || !written || (keepOld && !(kept = KeepBeside(file))) ||
         std::rename(temp.c_str(), file.c_str()) != 0) {
