@@ -52,6 +52,12 @@ bool Exists(const std::u16string& path) {
     return CFile::GetStatus(path, status);
 }
 
+// A parked page to take in: never a folder or a pipe that happens to have its name.
+bool IsParkedFile(const std::u16string& path) {
+    CFileStatus status;
+    return CFile::GetStatus(path, status) && !status.m_isDirectory && !status.m_isSpecial;
+}
+
 }  // namespace
 
 CNoteBook::CNoteBook(int width, int height, CUserPrompt& prompt, int maxCount)
@@ -153,10 +159,19 @@ void CNoteBook::LoadPage(int n) {
     {
         CFile file;
         CFileStatus status;
-        if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary) ||
+        CFileException openError;
+        if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary, &openError) ||
             !CFile::GetStatus(PageFileName(n), status)) {
-            m_prompt.MessageBox(kOpenFailure);
-            m_bKeepFile = false;
+            // Blank, never the ink of the page before, which a save would put over this one.
+            // Whatever stands at the name (a file that cannot be read, a link that leads out of
+            // the device, a pipe) is kept until the user agrees to replace it; a missing file
+            // has nothing to keep.
+            m_bKeepFile = openError.m_cause != CFileException::fileNotFound;
+            if (m_bKeepFile) m_pCanvas->SetNew(false);
+            ShowBlank();
+            m_prompt.MessageBox(m_bKeepFile ? std::u16string(kOpenFailure) + u"\n\n" +
+                                                  openError.ErrorMessage()
+                                            : std::u16string(kOpenFailure));
             return;
         }
         BITMAP info;
@@ -218,7 +233,7 @@ bool CNoteBook::LoadIndex() {
 }
 
 void CNoteBook::RecoverMoveFile() {
-    if (!Exists(FolderFile(kTempName))) return;
+    if (!IsParkedFile(FolderFile(kTempName))) return;
     TakeInFilesAfterTheLastPage();
     // A full book has no place for it: it stays parked, and the move or delete that would park
     // another page there fails with the file error.

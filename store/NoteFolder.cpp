@@ -89,7 +89,8 @@ StartPages FindStartPages(const std::u16string& folder) {
     std::vector<int> pages = StoredPages(folder);
     StartPages start;
     CFileStatus status;
-    if (CFile::GetStatus(folder + kTempName, status)) {
+    if (CFile::GetStatus(folder + kTempName, status) && !status.m_isDirectory &&
+        !status.m_isSpecial) {
         start.parkedAt = FirstGap(pages);
         pages.insert(pages.begin() + start.parkedAt, start.parkedAt);
     }
