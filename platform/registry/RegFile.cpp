@@ -42,11 +42,18 @@ std::optional<fs::path> KeepBeside(const fs::path& file) {
 namespace RegFile {
 
 std::optional<RegTree> Read(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, and a regular file only: a pipe or a device at the path neither holds the
+    // program nor counts as an empty registry that a write would then replace.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return RegTree();
         return std::nullopt;
     }
+    if (struct stat status{}; ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     RegParser parser;
     char buffer[65536];
     for (;;) {
