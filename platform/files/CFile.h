@@ -9,6 +9,8 @@
 struct CFileStatus {
     long long m_size = 0;
     bool m_isDirectory = false;
+    // Neither folder nor file of the device's kind: a pipe, a device node or a socket.
+    bool m_isSpecial = false;
 };
 
 class CFile {
@@ -34,6 +36,9 @@ class CFile {
     unsigned Read(void* buffer, unsigned count);
     // Writes all bytes or throws (a full disk is diskFull).
     void Write(const void* buffer, unsigned count);
+    enum SeekPosition { begin = 0, current = 1, end = 2 };
+    // Moves the file position; returns the new one. Throws on failure.
+    long long Seek(long long offset, SeekPosition from);
     // Pushes what was written to the disk itself; throws on failure.
     void Flush();
     void Close();

@@ -438,13 +438,12 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {"note.info damaged (not a plain file), the pages counted from their files"},
                     {"page1.png", "page2.png", "page3.png"}},
+        // The note book takes no parked page from it: the page the index counts is missing.
         SpecialFile{"ParkedPage",
                     {"notetemp.dat"},
                     {"notefile1.dat"},
                     3,
-                    {"page 2 is read from notetemp.dat, where an interrupted move left it; Skrivo "
-                     "puts it back at its next start",
-                     "page 2 damaged (not a plain file), skipped", "1 of 3 pages skipped"},
+                    {"page 2 missing, skipped", "1 of 3 pages skipped"},
                     {"page1.png", "page3.png"}}),
     [](const testing::TestParamInfo<SpecialFile>& info) { return std::string(info.param.name); });
 

@@ -60,16 +60,14 @@ int WritePages(const std::function<std::u16string(int)>& fileOf, int first, int 
     return skipped;
 }
 
-// The index file's count, where it is a plain file: anything else there (a FIFO would never
-// give its bytes) is named and the count taken from the page files alone.
-int IndexCount(const std::u16string& folder, std::FILE* messages) {
+// The note book takes an index file that is no plain file (a FIFO would never give its bytes)
+// for none; the export says so, as it says of a page file.
+void SayIfIndexIsNoPlainFile(const std::u16string& folder, std::FILE* messages) {
     const std::optional<fs::path> index = DevicePath::ToHost(folder + NoteFolder::kIndexName);
     struct stat status {};
     if (index && ::stat(index->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         Say(messages, "note.info damaged (not a plain file), the pages counted from their files");
-        return 0;
     }
-    return NoteFolder::ReadIndexCount(folder).value_or(0);
 }
 
 }  // namespace
@@ -93,15 +91,13 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
         return kExitFailed;
     }
 
-    // The pages as the note book finds them at its next start: a page that an interrupted move
-    // or delete left parked goes into the first gap, and the count runs as far as the files back
-    // it.
-    std::vector<int> stored = NoteFolder::StoredPages(folder);
+    // The pages as the note book finds them at its next start.
+    SayIfIndexIsNoPlainFile(folder, messages);
+    const NoteFolder::StartPages start = NoteFolder::FindStartPages(folder);
+    const int count = start.count;
+    const int parkedAt = start.parkedAt;
+    const bool parked = parkedAt >= 0;
     CFileStatus status;
-    const bool parked = CFile::GetStatus(folder + NoteFolder::kTempName, status);
-    const int parkedAt = parked ? NoteFolder::FirstGap(stored) : -1;
-    if (parked) stored.insert(stored.begin() + parkedAt, parkedAt);
-    const int count = NoteFolder::CountPages(stored, IndexCount(folder, messages));
     if (count == 0) {
         Say(messages, "no pages in " + hostFolder->string());
         return kExitFailed;
