@@ -1,7 +1,8 @@
-// A page file read straight into the picture the export writes: opened without blocking and
-// only when it is a plain file, its header checked against a sane bound, and its rows read a
-// block at a time into the keyed, scaled image. Beside that image the reader holds one block of
-// rows, whatever the header claims.
+// A page file read straight into the picture the export writes: opened as the file layer opens
+// every file (without blocking, and only when it is a plain file), its header checked by the page
+// file reader (up to CPageFile::kMaxSide a side), and its rows read a block at a time into the
+// keyed, scaled image. Beside that image the reader holds one block of rows, whatever the header
+// claims.
 #pragma once
 
 #include <QImage>
@@ -10,11 +11,6 @@
 #include <string>
 
 #include "platform/gdi/GdiTypes.h"
-
-// The largest page side the export reads; a header beyond it is damaged. The largest screens
-// made are 7,680 pixels wide, so every page a note book writes fits, and the largest page the
-// export accepts is a 192 MB file.
-inline constexpr int kMaxPageSide = 8192;
 
 struct PagePicture {
     QImage image;         // null when there is none
