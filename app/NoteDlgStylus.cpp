@@ -11,6 +11,7 @@ Tool CNoteDlg::TakeToolFromSelector(UINT nFlags) {
 }
 
 void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
+    BeginInkChange();
     m_ptLast = point;
     m_bPenDown = true;
     const Tool tool = TakeToolFromSelector(nFlags);
@@ -50,5 +51,6 @@ void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
         CClientDC dc(this);
         GetCanvas()->Show(&dc);
     }
+    EndInkChange();
     Default();
 }

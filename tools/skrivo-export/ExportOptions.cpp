@@ -35,6 +35,7 @@ Options:
   -n, --note=N        the paper colour: 1 yellow, 2 blue, 3 orange, 4 grey. By default the note
                       colour in Skrivo's settings
   -h, --help          show this text and exit
+  -v, --version       show the version and exit
 
 The save folder and its page files are only read, never written: OUTPUT and its files may not
 lie inside the save folder or lead into it through a link, an existing output that is not a
@@ -98,6 +99,10 @@ std::variant<ExportOptions, std::string> ParseExportOptions(const std::vector<st
         std::string arg = args[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+            return options;
+        }
+        if (arg == "-v" || arg == "--version") {
+            options.version = true;
             return options;
         }
         if (arg == "-t" || arg == "--transparent") {
