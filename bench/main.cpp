@@ -66,7 +66,7 @@ constexpr Figure kFigures[] = {
     {"pen/skrivo", "pen move", "pen/qt", "QPainter peer", 1.0},
     {"eraser/skrivo", "eraser move", "compose/skrivo", "one full composition", 0.10},
     {"pageturn/skrivo", "page turn", "pageturn/floor", "POSIX write, fsync, rename, read", 1.5},
-    {"export/skrivo", "export of 1,000 pages to PNG", "export/qt", "Qt: read, QImage, PNG", 3.0},
+    {"export/skrivo", "export of 1,000 pages to PNG", "export/qt", "Qt: read, QImage, PNG", 1.3},
     // Each rename of ours also checks both device paths and refuses to replace a file.
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
