@@ -66,6 +66,8 @@ constexpr Figure kFigures[] = {
     // Each rename of ours also checks both device paths and refuses to replace a file.
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
+    {"delete/skrivo", "delete page 1 of 10,000", "delete/floor",
+     "9,999 POSIX renames in the folder", 1.5},
     {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
      true},
     {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},
