@@ -88,7 +88,9 @@ void CSettingsDlg::OnOK() {
     m_strChosenFolder = settings.SavePathOrDefault(m_strSavePath);
     if (m_saveFolder == SaveFolder::stored) {
         m_bStored = settings.WriteSavePath(m_strSavePath) && m_bStored;
-        Folder::Create(m_strChosenFolder);
+        // False for a folder that is there already; one that cannot be made shows as the file
+        // error of the first save into it.
+        static_cast<void>(Folder::Create(m_strChosenFolder));
     }
     CDialog::OnOK();
 }

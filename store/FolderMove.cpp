@@ -159,7 +159,10 @@ bool SameFolder(const std::u16string& a, const std::u16string& b) {
 void Move(std::u16string& folder, const std::u16string& to, const StoreFolder& storeFolder,
           const std::function<void()>& takeInParked) {
     const std::u16string from = folder;
-    Folder::Create(to);
+    // Made here, not by whoever chose it, so that nothing of the change is on disk before the
+    // record; a folder that is there already is fine, and one that cannot be made fails at the
+    // record below.
+    static_cast<void>(Folder::Create(to));
     // Copies left by a copying move from this very folder that was cut short before the new
     // folder was stored: the book never went there, so they are stale copies of its own files.
     if (ReadMoveRecord(to + kMoveRecordName) == from) {
