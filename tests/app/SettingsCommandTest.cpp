@@ -243,16 +243,27 @@ std::string FindOnPath(const std::string& program) {
     return {};
 }
 
-// The run the parent kills: the prepared device, Setting..., the new folder chosen, OK.
-TEST_F(SettingsCommandTest, KillChild) {
-    const char* base = std::getenv(kKillChildBase);
-    if (base == nullptr) GTEST_SKIP() << "run by SettingChangeSurvivesAKillAtEveryFileOperation";
-    DevicePath::SetRoot(std::filesystem::path(base) / "root");
-    Registry::SetFile(std::filesystem::path(base) / "config" / "skrivo" / "registry.reg");
-    Registry::Forget();
-    RunNoteWindow(
-        [&](CNoteDlg& dlg) { Settings(dlg, [](CSettingsDlg& d) { BrowseTo(d, u"Elsewhere"); }); });
-}
+// The run the parent kills: the prepared device, Setting..., the new folder chosen, OK. A test of
+// its own only in the child, which the parent starts with the device's folder in the environment.
+class SettingsKillChild : public SettingsCommandTest {
+  public:
+    void TestBody() override {
+        const std::filesystem::path base = std::getenv(kKillChildBase);
+        DevicePath::SetRoot(base / "root");
+        Registry::SetFile(base / "config" / "skrivo" / "registry.reg");
+        Registry::Forget();
+        RunNoteWindow([&](CNoteDlg& dlg) {
+            Settings(dlg, [](CSettingsDlg& d) { BrowseTo(d, u"Elsewhere"); });
+        });
+    }
+};
+
+const bool kKillChildRegistered = [] {
+    if (std::getenv(kKillChildBase) == nullptr) return false;
+    testing::RegisterTest("SettingsKillChild", "Run", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> SettingsCommandTest* { return new SettingsKillChild; });
+    return true;
+}();
 
 TEST_F(SettingsCommandTest, SettingChangeSurvivesAKillAtEveryFileOperation) {
     const std::string strace = FindOnPath("strace");
@@ -309,8 +320,7 @@ TEST_F(SettingsCommandTest, SettingChangeSurvivesAKillAtEveryFileOperation) {
                 args.push_back(path);
             }
             for (const std::string& arg :
-                 {std::string("--"), program,
-                  std::string("--gtest_filter=SettingsCommandTest.KillChild")})
+                 {std::string("--"), program, std::string("--gtest_filter=SettingsKillChild.Run")})
                 args.push_back(arg);
             std::vector<char*> argv;
             for (std::string& arg : args) argv.push_back(arg.data());
