@@ -72,6 +72,8 @@ constexpr Figure kFigures[] = {
      3.0},
     {"undo/clear", "undo and redo of a whole-page clear", "compose/skrivo", "one full composition",
      1.0},
+    {"delete/skrivo", "delete page 1 of 10,000", "delete/floor",
+     "9,999 POSIX renames in the folder", 1.5},
     {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
      true},
     {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},
