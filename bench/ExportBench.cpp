@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/skrivo-export/NoteExport.h"
 
 namespace fs = std::filesystem;
@@ -48,21 +49,19 @@ std::string PageFile(int page) {
 
 // The thousand pages, written once, and an output folder emptied before every run.
 struct Book {
-    Book() {
-        std::string pattern = (fs::temp_directory_path() / "skrivo-bench-export-XXXXXX").string();
-        base = mkdtemp(pattern.data());
+    Book() : temp("skrivo-bench-export"), base(temp.path()) {
         folder = base / "notes";
         fs::create_directories(folder);
         for (int i = 0; i < kPages; ++i)
             std::ofstream(folder / ("notefile" + std::to_string(i) + ".dat"), std::ios::binary)
                 << PageFile(i);
     }
-    ~Book() { fs::remove_all(base); }
     fs::path Output() const {
         fs::remove_all(base / "out");
         fs::create_directories(base / "out");
         return base / "out";
     }
+    TempFolder temp;
     fs::path base;
     fs::path folder;
 };

@@ -1,5 +1,5 @@
 // Runs the benchmarks and ends with the table of ratios that the hot paths must reach, each
-// taken from this one run.
+// taken from this one run; exits with 1 when any of them missed its bound.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -112,7 +112,9 @@ constexpr Growth kGrowths[] = {
      "10,000 pages", 15.0},
 };
 
-void PrintRatios(const std::map<std::string, double>& seconds) {
+// Prints the table; returns how many ratios missed their bounds.
+int PrintRatios(const std::map<std::string, double>& seconds) {
+    int missed = 0;
     std::printf("\n| path | against | page | time | ratio | must reach | reached |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const Figure& f : kFigures)
@@ -126,24 +128,30 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
                             page.c_str(), a->second * 1e6, ratio);
                 continue;
             }
+            const bool reached = f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit;
+            missed += !reached;
             std::printf("| %s | %s | %s | %.1f us | %.3g | %s %.2f | %s |\n", f.what, f.overWhat,
                         page.c_str(), a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
-                        (f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit) ? "yes" : "NO");
+                        reached ? "yes" : "NO");
         }
     for (const Growth& g : kGrowths) {
         const auto a = seconds.find(g.large);
         const auto b = seconds.find(g.small);
         if (a == seconds.end() || b == seconds.end()) continue;
         const double ratio = a->second / b->second;
+        missed += ratio > g.limit;
         std::printf("| %s | %s | %s | %.1f us | %.3g | <= %.2f | %s |\n", g.what, g.overWhat,
                     g.size, a->second * 1e6, ratio, g.limit, ratio <= g.limit ? "yes" : "NO");
     }
+    return missed;
 }
 
-// A short stroke's history entry against the bytes of the rectangle it changed.
-void PrintEntryRatio(const std::map<std::string, double>& counters) {
+// A short stroke's history entry against the bytes of the rectangle it changed. Returns how
+// many entries missed their bound.
+int PrintEntryRatio(const std::map<std::string, double>& counters) {
     constexpr double kLimit = 4.0;
     bool header = false;
+    int missed = 0;
     for (const PageSize& size : kPageSizes) {
         const std::string run = std::string("undo/stroke/") + size.name;
         const auto entry = counters.find(run + ":entry_bytes");
@@ -159,15 +167,18 @@ void PrintEntryRatio(const std::map<std::string, double>& counters) {
             "| short stroke's history entry | its bounding rectangle's pixels (%.0f bytes) "
             "| %s | %.0f | %.3g | <= %.2f | %s |\n",
             rect->second, size.name, entry->second, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+        if (ratio > kLimit) ++missed;
     }
+    return missed;
 }
 
 // The folder browser's expansion of a folder with ten thousand subfolders, against listing it.
-void PrintFolderRatio(const std::map<std::string, double>& seconds) {
+// Returns 1 when the ratio missed its bound.
+int PrintFolderRatio(const std::map<std::string, double>& seconds) {
     constexpr double kLimit = 10.0;
     const auto a = seconds.find("browse/skrivo");
     const auto b = seconds.find("browse/floor");
-    if (a == seconds.end() || b == seconds.end()) return;
+    if (a == seconds.end() || b == seconds.end()) return 0;
     const double ratio = a->second / b->second;
     std::printf("\n| path | against | folder | time | ratio | must reach | reached |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
@@ -175,6 +186,7 @@ void PrintFolderRatio(const std::map<std::string, double>& seconds) {
         "| folder expansion | plain listing | 10,000 subfolders | %.1f us | %.3g | <= %.2f | %s "
         "|\n",
         a->second * 1e6, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+    return ratio > kLimit;
 }
 
 }  // namespace
@@ -189,8 +201,11 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatios(reporter.seconds);
-    PrintFolderRatio(reporter.seconds);
-    PrintEntryRatio(reporter.counters);
-    return 0;
+    const int missed = PrintRatios(reporter.seconds) + PrintFolderRatio(reporter.seconds) +
+                       PrintEntryRatio(reporter.counters);
+    if (missed == 0) return 0;
+    // A run that misses a bound fails, so that a script or CI that runs it stops there.
+    std::fprintf(stderr, "\n%d %s\n", missed,
+                 missed == 1 ? "ratio missed its bound" : "ratios missed their bounds");
+    return 1;
 }
