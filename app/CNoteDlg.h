@@ -50,6 +50,7 @@ class CNoteDlg : public CDialog {
     void OnTimer(UINT_PTR nIDEvent);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnClose();
     void ShowPageNumber(CDC* pDC);
     // Shows the current canvas and the page number on a window context.

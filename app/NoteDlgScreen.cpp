@@ -1,5 +1,5 @@
 // What the note window shows and when: the page with its number, the paint, the page number in
-// its corner for two seconds, the timer that takes it away, and the direction keys.
+// its corner for two seconds, the timer that takes it away, the keys and the mouse wheel.
 #include <string>
 
 #include "app/CNoteDlg.h"
@@ -7,6 +7,8 @@
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CPaintDC.h"
+#include "platform/ui/Keyboard.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -92,7 +94,25 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     Default();
 }
 
+// The direction pad is the handheld's; the rest are the keys a desktop user reaches for, each
+// the same as a button or a command of the window.
 void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    if (GetKeyState(VK_CONTROL) < 0) {
+        switch (nChar) {
+            case 'N':
+                OnNewNote();
+                break;
+            case 'Q':
+            case 'W':
+                // As the task bar's "ok".
+                PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+                break;
+            default:
+                break;
+        }
+        Default();
+        return;
+    }
     switch (nChar) {
         case VK_UP:
             if (m_nTool > Tool::Hand) {
@@ -107,13 +127,32 @@ void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
             }
             break;
         case VK_LEFT:
+        case VK_PRIOR:
             OnPrevPage();
             break;
         case VK_RIGHT:
+        case VK_NEXT:
             OnNextPage();
+            break;
+        case VK_HOME:
+            OnFirstPage();
+            break;
+        case VK_END:
+            OnLastPage();
             break;
         default:
             break;
+    }
+    Default();
+}
+
+// One page per notch: towards the user the next, away the previous.
+void CNoteDlg::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
+    for (int notches = zDelta / WHEEL_DELTA; notches != 0; notches += notches < 0 ? 1 : -1) {
+        if (notches < 0)
+            OnNextPage();
+        else
+            OnPrevPage();
     }
     Default();
 }

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTabletEvent>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <cstring>
 
 #include "platform/ui/CDialog.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/qt/CommandBarWindow.h"
 #include "platform/ui/qt/DialogComboWindow.h"
 #include "platform/ui/qt/HostWidget.h"
+#include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/SliderWindow.h"
@@ -86,39 +88,6 @@ bool tapListEntry(ui_detail::CommandBarWindow& bar, int entry) {
     }
     tap(*list, r.center());
     return true;
-}
-
-int qtKey(UINT vk) {
-    switch (vk) {
-        case VK_LEFT:
-            return Qt::Key_Left;
-        case VK_UP:
-            return Qt::Key_Up;
-        case VK_RIGHT:
-            return Qt::Key_Right;
-        case VK_DOWN:
-            return Qt::Key_Down;
-        case VK_RETURN:
-            return Qt::Key_Return;
-        case VK_ESCAPE:
-            return Qt::Key_Escape;
-        case VK_SPACE:
-            return Qt::Key_Space;
-        case VK_BACK:
-            return Qt::Key_Backspace;
-        case VK_TAB:
-            return Qt::Key_Tab;
-        case VK_HOME:
-            return Qt::Key_Home;
-        case VK_END:
-            return Qt::Key_End;
-        case VK_PRIOR:
-            return Qt::Key_PageUp;
-        case VK_NEXT:
-            return Qt::Key_PageDown;
-        default:
-            return int(vk);  // letters and digits share their codes
-    }
 }
 
 ui_detail::TreeWindow* treeOf(CWnd& dialog, int id) {
@@ -231,14 +200,38 @@ bool InjectTablet(CWnd& wnd, Stylus action, CPoint point, bool eraserEnd) {
     return true;
 }
 
-bool InjectKey(CWnd& wnd, UINT vk, bool down) {
+bool InjectKey(CWnd& wnd, UINT vk, bool down, UINT modifiers) {
     TopWindow* top = openTopOf(wnd);
     if (top == nullptr) return false;
-    const int key = qtKey(vk);
-    const QString text =
-        key < 0x80 && QChar(key).isLetterOrNumber() ? QString(QChar(key)) : QString();
-    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(&top->host(), &event);
+    const int key = ui_detail::hostKeyOf(vk);
+    const QString text = key < 0x80 && QChar(key).isLetterOrNumber() && modifiers == 0
+                             ? QString(QChar(key))
+                             : QString();
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                    ui_detail::hostModifiersOf(modifiers), text);
+    // An open list of the command bar has the keyboard, as a popup has on the desktop.
+    ui_detail::CommandBarWindow* bar = top->commandBar();
+    QWidget* target = bar && bar->openList() ? static_cast<QWidget*>(bar->openList())
+                                             : static_cast<QWidget*>(&top->host());
+    QCoreApplication::sendEvent(target, &event);
+    return true;
+}
+
+bool PressKey(CWnd& wnd, UINT vk, UINT modifiers) {
+    if (!InjectKey(wnd, vk, true, modifiers)) return false;
+    // A press that ended the window leaves the release to nobody, as the host would.
+    InjectKey(wnd, vk, false, modifiers);
+    return true;
+}
+
+bool InjectWheel(CWnd& wnd, int angleDelta, UINT modifiers) {
+    TopWindow* top = openTopOf(wnd);
+    if (top == nullptr) return false;
+    QWidget& host = top->host();
+    const QPointF local(top->clientHostRect().center());
+    QWheelEvent event(local, host.mapToGlobal(local), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      ui_detail::hostModifiersOf(modifiers), Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&host, &event);
     return true;
 }
 
@@ -349,7 +342,7 @@ bool PressTreeKey(CWnd& dialog, int id, UINT vk) {
     ui_detail::TreeWindow* tree = treeOf(dialog, id);
     if (tree == nullptr) return false;
     tree->treeWidget()->setFocus();
-    QKeyEvent event(QEvent::KeyPress, qtKey(vk), Qt::NoModifier);
+    QKeyEvent event(QEvent::KeyPress, ui_detail::hostKeyOf(vk), Qt::NoModifier);
     QCoreApplication::sendEvent(tree->treeWidget(), &event);
     return true;
 }
@@ -408,6 +401,22 @@ bool ChooseCommandBarComboItem(CWnd& wnd, int index) {
     sendMouse(top->host(), QEvent::MouseButtonPress, middle(*top, top->commandBarOrigin(), r),
               Qt::LeftButton, Qt::LeftButton);
     return tapListEntry(*bar, index);
+}
+
+bool OpenCommandBarCombo(CWnd& wnd) {
+    TopWindow* top = openTopOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    const QRect r = bar ? bar->comboRect(0) : QRect();
+    if (r.isEmpty()) return false;
+    sendMouse(top->host(), QEvent::MouseButtonPress, middle(*top, top->commandBarOrigin(), r),
+              Qt::LeftButton, Qt::LeftButton);
+    return bar->openList() != nullptr;
+}
+
+bool CommandBarListIsOpen(CWnd& wnd) {
+    TopWindow* top = topOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    return bar != nullptr && bar->openList() != nullptr;
 }
 
 Surface ReadScreen(CWnd& wnd) {

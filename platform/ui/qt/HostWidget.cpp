@@ -11,12 +11,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTabletEvent>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/qt/CommandBarWindow.h"
+#include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace ui_detail {
@@ -25,43 +28,6 @@ namespace {
 
 QPoint hostPoint(const QSinglePointEvent* event) {
     return QPoint(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
-}
-
-UINT virtualKey(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return VK_LEFT;
-        case Qt::Key_Up:
-            return VK_UP;
-        case Qt::Key_Right:
-            return VK_RIGHT;
-        case Qt::Key_Down:
-            return VK_DOWN;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return VK_RETURN;
-        case Qt::Key_Escape:
-            return VK_ESCAPE;
-        case Qt::Key_Space:
-            return VK_SPACE;
-        case Qt::Key_Backspace:
-            return VK_BACK;
-        case Qt::Key_Tab:
-            return VK_TAB;
-        case Qt::Key_Home:
-            return VK_HOME;
-        case Qt::Key_End:
-            return VK_END;
-        case Qt::Key_PageUp:
-            return VK_PRIOR;
-        case Qt::Key_PageDown:
-            return VK_NEXT;
-        default:
-            break;
-    }
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return UINT(key);
-    return 0;
 }
 
 // The display pixels of a block of host pixels.
@@ -223,10 +189,12 @@ void HostWidget::release(QPoint p) {
 
 void HostWidget::keyPressEvent(QKeyEvent* event) {
     if (!takesInput()) return;
-    const UINT vk = virtualKey(event->key());
+    const UINT vk = virtualKeyOf(event->key());
+    const UINT modifiers = modifierFlagsOf(event->modifiers());
     // Dialogs with OK and Cancel buttons answer Enter and Escape as the buttons.
     const int button = vk == VK_RETURN ? IDOK : vk == VK_ESCAPE ? IDCANCEL : 0;
-    if (button != 0 && !m_top->isAppWindow() && m_top->control(button) != nullptr) {
+    if (button != 0 && modifiers == 0 && !m_top->isAppWindow() &&
+        m_top->control(button) != nullptr) {
         m_top->postMessage(WM_COMMAND, MAKEWPARAM(WORD(button), 0), 0);
         return;
     }
@@ -234,18 +202,43 @@ void HostWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    setHeldModifiers(modifiers);
     m_top->owner().SendMessage(WM_KEYDOWN, vk,
                                MAKELPARAM(1, event->isAutoRepeat() ? WORD(KF_REPEAT) : 0));
 }
 
 void HostWidget::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat() || !takesInput()) return;
-    const UINT vk = virtualKey(event->key());
+    const UINT vk = virtualKeyOf(event->key());
     if (vk == 0) {
         QWidget::keyReleaseEvent(event);
         return;
     }
+    setHeldModifiers(modifierFlagsOf(event->modifiers()));
     m_top->owner().SendMessage(WM_KEYUP, vk, MAKELPARAM(1, WORD(KF_UP | KF_REPEAT)));
+}
+
+// A mouse wheel turns in notches; a touchpad sends many small steps, which reach the window only
+// as they add up to whole notches. A turn the other way starts the count afresh, so that a
+// wobble of the fingers never takes back most of a notch.
+void HostWidget::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (!takesInput()) return;
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return;
+    if (m_wheel != 0 && (delta > 0) != (m_wheel > 0)) m_wheel = 0;
+    m_wheel += delta;
+    // A notch count that the message's 16-bit delta holds.
+    const int notches = std::clamp(m_wheel / WHEEL_DELTA, -kMaxWheelNotches, kMaxWheelNotches);
+    if (notches == 0) return;
+    m_wheel -= notches * WHEEL_DELTA;
+    const UINT modifiers = modifierFlagsOf(event->modifiers());
+    setHeldModifiers(modifiers);
+    const QPoint client = hostPoint(event) - m_top->clientOrigin();
+    const int zoom = m_top->zoom();
+    m_top->owner().SendMessage(
+        WM_MOUSEWHEEL, MAKEWPARAM(WORD(modifiers), WORD(std::int16_t(notches * WHEEL_DELTA))),
+        MAKELPARAM(WORD(client.x() / zoom), WORD(client.y() / zoom)));
 }
 
 void HostWidget::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 // The Qt widget of a top-level window. It shows the window's shown image (the screen at the zoom
 // and an application window's bars), only the part the host asks for, and turns the host's mouse,
-// pen tablet, keys and close requests into the window's messages: the left button or the pen on
-// the client area is the stylus, in client pixels, without capture.
+// pen tablet, keys, wheel and close requests into the window's messages: the left button or the pen
+// on the client area is the stylus, in client pixels, without capture.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +27,7 @@ class HostWidget : public QWidget {
     void tabletEvent(QTabletEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -46,6 +47,9 @@ class HostWidget : public QWidget {
     TopWindow* m_top;
     Press m_press = Press::None;
     UINT m_eraser = 0;
+    // The wheel's turn not yet sent, in eighths of a degree (a notch is WHEEL_DELTA).
+    int m_wheel = 0;
+    static constexpr int kMaxWheelNotches = 0x7FFF / WHEEL_DELTA;
 };
 
 }  // namespace ui_detail
