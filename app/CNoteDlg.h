@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CNotePrompt.h"
+#include "app/COverview.h"
 #include "canvas/CInkPens.h"
 #include "canvas/CPaper.h"
 #include "platform/ui/CCommandBar.h"
@@ -34,6 +35,8 @@ class CNoteDlg : public CDialog {
     CPaper* GetPaper() { return m_pPaper.get(); }
     int GetTool() const { return int(m_nTool); }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
+    // The page overview while it is shown, else null.
+    COverview* GetOverview() { return m_pOverview.get(); }
 
   protected:
     BOOL OnInitDialog() override;
@@ -83,6 +86,19 @@ class CNoteDlg : public CDialog {
     // Saves a modified page before the window ends; false when the user chose to stay.
     bool SaveBeforeClosing();
 
+    // The page overview (Ctrl+G), shown in the page area in place of the page; while it is shown
+    // it takes the stylus, the wheel and the keys it knows.
+    void ShowOverview();
+    // Back to the page shown before.
+    void CloseOverview();
+    // The page opened as a page command opens one, with its number.
+    void OpenFromOverview(int page);
+    void DrawOverview();
+    // False for a key the overview leaves to the window.
+    bool OverviewKeyDown(UINT nChar);
+    void OverviewStylus(UINT message, UINT nFlags, CPoint point);
+    void OverviewWheel(int notches);
+
     HICON m_hIcon = nullptr;
     UINT_PTR m_nTimer = 0;
     std::u16string m_strSavePath;
@@ -98,4 +114,5 @@ class CNoteDlg : public CDialog {
     std::unique_ptr<CInkPens> m_pPens;
     CPoint m_ptLast;
     bool m_bPenDown = false;
+    std::unique_ptr<COverview> m_pOverview;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/gdi/CSelectGuard.h"
 
@@ -113,11 +114,12 @@ bool COverview::ScrollScreens(int screens) {
 void COverview::BeginDrag(CPoint point) {
     m_ptDown = point;
     m_nDownTopRow = m_nTopRow;
+    m_bDragging = true;
     m_bScrolled = false;
 }
 
 bool COverview::DragTo(CPoint point) {
-    if (m_nCellHeight == 0) return false;
+    if (!m_bDragging || m_nCellHeight == 0) return false;
     // Up the page shows the rows below, as if the stylus pushed the sheet.
     const int rows = (m_ptDown.y - point.y) / m_nCellHeight;
     const bool changed = SetTopRow((long long)m_nDownTopRow + rows);
@@ -126,7 +128,7 @@ bool COverview::DragTo(CPoint point) {
 }
 
 int COverview::EndDrag(CPoint point) {
-    if (m_bScrolled) return -1;
+    if (!std::exchange(m_bDragging, false) || m_bScrolled) return -1;
     const int page = PageAt(m_ptDown);
     return page >= 0 && PageAt(point) == page ? page : -1;
 }

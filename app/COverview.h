@@ -23,6 +23,7 @@ class COverview {
     COverview(CNoteBook& book, CPaper& paper, int width, int height);
     virtual ~COverview() = default;
 
+    int GetCount() const { return m_nCount; }
     int GetMark() const { return m_nMark; }
     int GetTopRow() const { return m_nTopRow; }
     int GetRowCount() const { return m_nRowCount; }
@@ -45,7 +46,8 @@ class COverview {
     // Page Up and Page Down: the view and the mark a screen of rows on.
     bool ScrollScreens(int screens);
 
-    // The hand's drag: the rows follow the stylus, one for every cell height it travels.
+    // The hand's drag: the rows follow the stylus, one for every cell height it travels. A drag
+    // that did not begin on the overview moves nothing.
     void BeginDrag(CPoint point);
     bool DragTo(CPoint point);
     // The page a tap opens: the stylus went down and up on the same page's cell and scrolled
@@ -80,5 +82,6 @@ class COverview {
     int m_nTopRow = 0;
     CPoint m_ptDown;
     int m_nDownTopRow = 0;
+    bool m_bDragging = false;
     bool m_bScrolled = false;
 };
