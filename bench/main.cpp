@@ -66,6 +66,8 @@ constexpr Figure kFigures[] = {
     // Each rename of ours also checks both device paths and refuses to replace a file.
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
+    // A row of three pages read, reduced, and the whole overview drawn and presented.
+    {"overview/row", "overview scrolled one row", "overview/pagereads", "three page reads", 1.0},
     {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
      true},
     {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},
@@ -102,6 +104,8 @@ struct Growth {
 constexpr Growth kGrowths[] = {
     {"reorder/10000", "reorder/1000", "Re-Order Note dialog opened", "the same at 1,000 pages",
      "10,000 pages", 15.0},
+    {"overview/open/10000", "overview/open/1000", "overview opened (Ctrl+G)",
+     "the same at 1,000 pages", "10,000 pages", 1.5},
 };
 
 void PrintRatios(const std::map<std::string, double>& seconds) {
@@ -147,6 +151,17 @@ void PrintFolderRatio(const std::map<std::string, double>& seconds) {
         a->second * 1e6, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
 }
 
+// The overview's first screen at 10,000 pages, against the time a user waits for it.
+void PrintOverviewFirstScreen(const std::map<std::string, double>& seconds) {
+    constexpr double kLimit = 0.100;
+    const auto a = seconds.find("overview/open/10000");
+    if (a == seconds.end()) return;
+    std::printf(
+        "\n| path | page | time | must reach | reached |\n|---|---|---|---|---|\n"
+        "| overview's first screen | 10,000 pages | %.2f ms | <= %.0f ms | %s |\n",
+        a->second * 1e3, kLimit * 1e3, a->second <= kLimit ? "yes" : "NO");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,5 +176,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     PrintRatios(reporter.seconds);
     PrintFolderRatio(reporter.seconds);
+    PrintOverviewFirstScreen(reporter.seconds);
     return 0;
 }

@@ -183,3 +183,24 @@ for command in "6 Tools tools" "7 Setting setting"; do
         echo "  (no $2 dialog yet)"
     fi
 done
+
+# The page overview (Ctrl+G) of a book of eight pages: seven more pages of writing and drawings,
+# then the overview shown from the fifth page.
+for page in 2 3 4 5 6 7 8; do
+    xdotool key ctrl+n
+    sleep 0.2
+    # shellcheck disable=SC2046
+    stroke $(loops 20 40 $((3 + page % 5)))
+    # shellcheck disable=SC2046
+    stroke $(loops 20 80 $((8 - page % 4)))
+    case $((page % 3)) in
+        0) stroke 40,150 200,150 200,240 40,240 40,150 ;;
+        1) stroke 120,140 60,240 180,240 120,140 ;;
+        2) stroke 30,200 70,160 110,200 150,160 190,200 ;;
+    esac
+done
+for _ in 1 2 3; do xdotool key Left; done
+sleep 0.2
+xdotool key ctrl+g
+shoot overview
+xdotool key Escape
