@@ -157,14 +157,36 @@ void COverview::Draw(CDC* target) {
     if (!marked.IsRectEmpty()) DrawMark(target, marked);
 }
 
-void COverview::DrawNumber(CDC* target, int page, const CRect& cell, const Surface* picture) {
+void COverview::MakeDigits(CDC* target) {
     CFont font(NumberFont());
-    const CSelectGuard selectFont(*target, &font);
+    for (int d = 0; d < 10; ++d) {
+        const std::u16string text(1, char16_t(u'0' + d));
+        CSize extent;
+        {
+            const CSelectGuard selectFont(*target, &font);
+            extent = target->GetTextExtent(text);
+        }
+        auto digit = std::make_unique<Surface>(extent.cx, extent.cy);
+        CDC dc(*digit);
+        const CSelectGuard selectFont(dc, &font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(0, 0, 0));
+        dc.DrawText(text, {0, 0, extent.cx, extent.cy}, DT_CENTER | DT_TOP | DT_NOCLIP);
+        m_digits.push_back(std::move(digit));
+    }
+}
+
+void COverview::DrawNumber(CDC* target, int page, const CRect& cell, const Surface* picture) {
+    if (m_digits.empty()) MakeDigits(target);
     const std::string digits = std::to_string(page + 1LL);
-    const std::u16string text(digits.begin(), digits.end());
-    const CSize extent = target->GetTextExtent(text);
-    const int width = std::min(extent.cx + 4, cell.Width());
-    const int height = std::min(extent.cy + 2, cell.Height());
+    int textWidth = 0;
+    int textHeight = 0;
+    for (const char d : digits) {
+        textWidth += m_digits[std::size_t(d - '0')]->width();
+        textHeight = std::max(textHeight, m_digits[std::size_t(d - '0')]->height());
+    }
+    const int width = std::min(textWidth + 4, cell.Width());
+    const int height = std::min(textHeight + 2, cell.Height());
 
     // The corners in the order of the page number's corner codes; the first with the least ink.
     const CPoint corners[] = {{0, 0},
@@ -178,6 +200,8 @@ void COverview::DrawNumber(CDC* target, int page, const CRect& cell, const Surfa
         if (ink < least) least = ink, at = corner;
     }
 
+    // A white box with a black outline and the number in black, as the page's number box; the
+    // digits set once each, since every scroll draws every number again.
     const CRect box{cell.left + at.x, cell.top + at.y, cell.left + at.x + width,
                     cell.top + at.y + height};
     {
@@ -185,12 +209,16 @@ void COverview::DrawNumber(CDC* target, int page, const CRect& cell, const Surfa
         const CSelectGuard brush(*target, CBrush::WhiteBrush());
         target->Rectangle(box.left, box.top, box.right, box.bottom);
     }
-    const int oldMode = target->SetBkMode(TRANSPARENT);
-    const COLORREF oldColor = target->SetTextColor(RGB(0, 0, 0));
-    target->DrawText(text, {box.left, box.top + 1, box.right, box.bottom},
-                     DT_CENTER | DT_TOP | DT_NOCLIP);
-    target->SetTextColor(oldColor);
-    target->SetBkMode(oldMode);
+    int x = box.left + 2;
+    for (const char d : digits) {
+        Surface& digit = *m_digits[std::size_t(d - '0')];
+        CDC source(digit);
+        const int cx = std::min(digit.width(), box.right - 1 - x);
+        if (cx > 0)
+            target->BitBlt(x, box.top + 1, cx, std::min(digit.height(), height - 2), &source, 0, 0,
+                           SRCCOPY);
+        x += digit.width();
+    }
 }
 
 void COverview::DrawCross(CDC* target, const CRect& cell) {

@@ -5,7 +5,9 @@
 // points and has it draw on the window's screen.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "canvas/CPaper.h"
 #include "platform/gdi/CDC.h"
@@ -65,6 +67,7 @@ class COverview {
     int LastTopRow() const;
     bool SetTopRow(long long row);
     void ShowMarkedRow();
+    void MakeDigits(CDC* target);
     void DrawNumber(CDC* target, int page, const CRect& cell, const Surface* picture);
     void DrawCross(CDC* target, const CRect& cell);
     void DrawMark(CDC* target, const CRect& cell);
@@ -84,4 +87,6 @@ class COverview {
     int m_nDownTopRow = 0;
     bool m_bDragging = false;
     bool m_bScrolled = false;
+    // The digits '0' to '9' in the numbers' type, black on white, set at the first number drawn.
+    std::vector<std::unique_ptr<Surface>> m_digits;
 };

@@ -1,7 +1,8 @@
 // The page overview of a large note book in a running note window: opening it (Ctrl+G, its first
 // screen drawn and presented) at 1,000 and at 10,000 pages, which must cost about the same, since
 // only the pages on view are read; and one row scrolled with the wheel, which reads the row's
-// three pages, against three page reads as the note book reads a page.
+// three pages, reduces them and draws and presents the whole overview, against three pages read
+// as a user reads them (three page turns), and beside that against the three file reads alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -202,6 +203,19 @@ void PageReads(benchmark::State& state) {
     }
 }
 
+// Three pages read as a user reads them in the note window: three page turns by the arrow keys
+// (nothing to save), each page read into the canvas, composed, numbered and presented. Forward
+// in one iteration and back in the next.
+void PageTurns(benchmark::State& state) {
+    InNoteWindow(state, 10000, [&](CNoteDlg& dlg) {
+        bool forward = true;
+        for (auto _ : state) {
+            for (int i = 0; i < 3; ++i) uitest::PressKey(dlg, forward ? VK_RIGHT : VK_LEFT);
+            forward = !forward;
+        }
+    });
+}
+
 const bool registered = [] {
     for (const int pages : {1000, 10000})
         benchmark::RegisterBenchmark(("overview/open/" + std::to_string(pages)).c_str(), Open,
@@ -209,6 +223,8 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("overview/row/240x268", Row)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("overview/pagereads/240x268", PageReads)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("overview/pageturns/240x268", PageTurns)
         ->Unit(benchmark::kMicrosecond);
     return true;
 }();

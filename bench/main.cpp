@@ -67,7 +67,10 @@ constexpr Figure kFigures[] = {
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
     // A row of three pages read, reduced, and the whole overview drawn and presented.
-    {"overview/row", "overview scrolled one row", "overview/pagereads", "three page reads", 1.0},
+    {"overview/row", "overview scrolled one row", "overview/pageturns",
+     "three page turns: read, composed, numbered, presented", 1.0},
+    {"overview/row", "overview scrolled one row", "overview/pagereads", "three page reads alone",
+     0},
     {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
      true},
     {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},

@@ -7,6 +7,8 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Surface.h"
 
+class Dib24;
+
 // The picture's size for a page of width x height: a third of each, rounded down.
 CSize ReducedSize(int width, int height);
 
@@ -15,3 +17,7 @@ CSize ReducedSize(int width, int height);
 // colour when the block holds no ink. The last column and row of blocks also take the one or two
 // page pixels that a third leaves over, so that no ink at the page's right or bottom edge is lost.
 Surface ReduceInk(const Surface& ink);
+
+// The same picture of a page kept as a 24-bit bottom-up picture of the page's own size (a page
+// file's pixels as stored), without making the page's surface first.
+Surface ReduceStoredInk(const Dib24& picture);

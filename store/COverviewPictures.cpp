@@ -1,6 +1,7 @@
 // The overview's pictures: the current page's from the canvas, the others read from their files
-// through the page file reader into a scratch ink layer and reduced; the least recently shown
-// picture makes room for a new one.
+// through the page file reader, a page of the page's size reduced from its stored rows and any
+// other fitted into a scratch ink layer first; the least recently shown picture makes room for a
+// new one.
 #include "store/COverviewPictures.h"
 
 #include <algorithm>
@@ -48,7 +49,30 @@ std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n) {
     CFileStatus status;
     if (!file.Open(name, CFile::modeRead | CFile::typeBinary) || !CFile::GetStatus(name, status))
         return nullptr;
+    const CInkCanvas& canvas = *m_book.GetCanvas();
+    const int width = canvas.GetWidth();
+    const int height = canvas.GetHeight();
+    const auto bytes = static_cast<unsigned long long>(status.m_size);
+    try {
+        // A file of the page's own size, as every page the program writes: its stored rows are
+        // reduced as they are, without the page's surface.
+        if (bytes == CPageFile::kHeaderSize + 3ull * unsigned(width) * unsigned(height)) {
+            CPageFile::FileSource source(file, bytes);
+            const CPageFile::StoredPicture stored = CPageFile::ReadStoredPicture(source);
+            if (!stored.picture) return nullptr;
+            if (stored.picture->width() == width && stored.picture->height() == height)
+                return std::make_unique<Surface>(ReduceStoredInk(*stored.picture));
+            // The same bytes in the other orientation: fitted below, as any other file.
+            file.Close();
+            if (!file.Open(name, CFile::modeRead | CFile::typeBinary)) return nullptr;
+        }
+        return FitAndReduce(file, bytes);
+    } catch (const CFileException&) {
+        return nullptr;
+    }
+}
 
+std::unique_ptr<Surface> COverviewPictures::FitAndReduce(CFile& file, unsigned long long bytes) {
     const CInkCanvas& canvas = *m_book.GetCanvas();
     if (!m_pScratch) m_pScratch = std::make_unique<Surface>(canvas.GetWidth(), canvas.GetHeight());
     // Where a smaller picture leaves the page uncovered there is no ink, not the last page's.
@@ -61,13 +85,8 @@ std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n) {
     info.bmWidth = m_pScratch->width();
     info.bmHeight = m_pScratch->height();
     info.bmWidthBytes = LONG(m_pScratch->bytesPerRow());
-    CPageFile::FileSource source(file, static_cast<unsigned long long>(status.m_size));
-    CPageFile::Result result = CPageFile::Result::damaged;
-    try {
-        result = CPageFile::ReadPageFile(source, &scratch, info);
-    } catch (const CFileException&) {
-        return nullptr;
-    }
+    CPageFile::FileSource source(file, bytes);
+    const CPageFile::Result result = CPageFile::ReadPageFile(source, &scratch, info);
     if (result == CPageFile::Result::newer || result == CPageFile::Result::damaged) return nullptr;
     return std::make_unique<Surface>(ReduceInk(*m_pScratch));
 }

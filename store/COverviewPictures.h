@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files/CFile.h"
 #include "platform/gdi/Surface.h"
 #include "store/CNoteBook.h"
 
@@ -32,6 +33,8 @@ class COverviewPictures {
 
   private:
     std::unique_ptr<Surface> ReadPicture(int n);
+    // A file of another size or orientation, fitted to the page as opening it would fit it.
+    std::unique_ptr<Surface> FitAndReduce(CFile& file, unsigned long long bytes);
 
     struct Kept {
         int page;

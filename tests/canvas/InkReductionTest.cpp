@@ -3,6 +3,8 @@
 // right and bottom edges count with the last blocks.
 #include "canvas/InkReduction.h"
 
+#include "platform/gdi/Dib24.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +91,27 @@ const ReductionCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InkReduction, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A page kept as its stored 24-bit rows reduces to the same picture as its surface, every case of
+// the table and a page of scattered inks whose blocks hold one, two and three inks and whose last
+// rows and columns are what a third leaves over.
+TEST(InkReductionStored, GivesWhatTheSurfaceGives) {
+    std::vector<Surface> pages;
+    for (const ReductionCase& c : kCases)
+        if (!c.page.empty() && c.page[0].size() >= 3) pages.push_back(Picture(c.page));
+    Surface scattered(17, 14);
+    const char* inks = "..a.b..c...aab.";
+    for (int y = 0; y < scattered.height(); ++y)
+        for (int x = 0; x < scattered.width(); ++x)
+            scattered.row(y)[x] = Colour(inks[(x * 7 + y * 3 + x * y) % 15]);
+    pages.push_back(std::move(scattered));
+    for (const Surface& page : pages) {
+        Dib24 stored(page.width(), page.height());
+        stored.CopyFromSurface(0, 0, page.width(), page.height(), page, 0, 0);
+        EXPECT_EQ(Letters(ReduceStoredInk(stored)), Letters(ReduceInk(page)))
+            << page.width() << " x " << page.height();
+    }
+}
 
 TEST(InkReductionSize, IsAThirdRoundedDown) {
     EXPECT_EQ(ReducedSize(240, 268), (CSize{80, 89}));
