@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/*.png) by driving the real program under a
 # private X server: the About box of the first start, the note window with handwriting, and
-# every dialog that the "@" menu opens (and the folder browser that the Setting dialog opens),
-# each shot cropped to the note window and whatever covers it. A menu command that opens no
+# every dialog that the "@" menu opens (and the folder browser that the Setting dialog opens), and
+# the page overview of a book of eight pages, each shot cropped to the note window and whatever
+# covers it. A menu command that opens no
 # window yet is left out and said so. Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh).
 #   SCREENSHOT_DISPLAY   the X display to use (default :99)
 #   SKRIVO               the program (default: the release build's, brought up to date)
