@@ -8,6 +8,7 @@
 
 #include "app/CNotePrompt.h"
 #include "app/COverview.h"
+#include "canvas/CInkHistory.h"
 #include "canvas/CInkPens.h"
 #include "canvas/CPaper.h"
 #include "platform/ui/CCommandBar.h"
@@ -37,6 +38,7 @@ class CNoteDlg : public CDialog {
     CComboBox* GetToolCombo() { return m_pToolCombo; }
     // The page overview while it is shown, else null.
     COverview* GetOverview() { return m_pOverview.get(); }
+    const CInkHistory& GetHistory() const { return m_history; }
 
   protected:
     BOOL OnInitDialog() override;
@@ -73,6 +75,8 @@ class CNoteDlg : public CDialog {
     void OnSettings();
     void OnAbout();
     void OnExit();
+    void OnUndo();
+    void OnRedo();
 
   private:
     // What the window needs to run, made before anything that reads or writes a file.
@@ -85,6 +89,11 @@ class CNoteDlg : public CDialog {
     Tool TakeToolFromSelector(UINT nFlags);
     // Saves a modified page before the window ends; false when the user chose to stay.
     bool SaveBeforeClosing();
+    // A change of the current page's ink, for undo: begun before its first pixel, ended after
+    // its last. A change still open when anything else acts on the pages (a key while the
+    // stylus is held) is ended first, so that it is a step of the page it was made on.
+    void BeginInkChange();
+    void EndInkChange();
 
     // The page overview (Ctrl+G), shown in the page area in place of the page; while it is shown
     // it takes the stylus, the wheel and the keys it knows.
@@ -115,4 +124,7 @@ class CNoteDlg : public CDialog {
     CPoint m_ptLast;
     bool m_bPenDown = false;
     std::unique_ptr<COverview> m_pOverview;
+    // Every page's undo and redo steps, for as long as the window runs.
+    CInkHistory m_history;
+    int m_nChangePage = -1;  // the page of the change open, or -1
 };

@@ -7,7 +7,9 @@
 #include "platform/ui/Keyboard.h"
 
 void CNoteDlg::ShowOverview() {
-    // A stroke the keyboard cut short ends here; none goes on after the overview.
+    // A stroke the keyboard cut short ends here, as one undo step; none goes on after the
+    // overview.
+    EndInkChange();
     m_bPenDown = false;
     m_pOverview = std::make_unique<COverview>(*m_pBook, *m_pPaper, m_nWidth, m_nHeight);
     DrawOverview();
@@ -32,9 +34,17 @@ void CNoteDlg::DrawOverview() {
 
 bool CNoteDlg::OverviewKeyDown(UINT nChar) {
     if (GetKeyState(VK_CONTROL) < 0) {
-        if (nChar != 'G') return false;
-        CloseOverview();
-        return true;
+        switch (nChar) {
+            case 'G':
+                CloseOverview();
+                return true;
+            case 'Z':
+            case 'Y':
+                // The page's ink does not change under the overview, not even by undo.
+                return true;
+            default:
+                return false;
+        }
     }
     COverview& overview = *m_pOverview;
     bool changed = false;

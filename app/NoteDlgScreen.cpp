@@ -115,6 +115,15 @@ void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
             case 'N':
                 OnNewNote();
                 break;
+            case 'Z':
+                if (GetKeyState(VK_SHIFT) < 0)
+                    OnRedo();
+                else
+                    OnUndo();
+                break;
+            case 'Y':
+                OnRedo();
+                break;
             case 'Q':
             case 'W':
                 // As the task bar's "ok".

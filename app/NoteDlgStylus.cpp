@@ -17,6 +17,7 @@ void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         Default();
         return;
     }
+    BeginInkChange();
     m_ptLast = point;
     m_bPenDown = true;
     const Tool tool = TakeToolFromSelector(nFlags);
@@ -66,5 +67,6 @@ void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
         CClientDC dc(this);
         GetCanvas()->Show(&dc);
     }
+    EndInkChange();
     Default();
 }

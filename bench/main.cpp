@@ -23,11 +23,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
+            if (run.run_type == Run::RT_Iteration || median) {
                 seconds[run.run_name.str()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+                for (const auto& [name, counter] : run.counters)
+                    counters[run.run_name.str() + ":" + name] = counter.value;
+            }
         }
     }
     std::map<std::string, double> seconds;
+    std::map<std::string, double> counters;
 
   private:
     static double Scale(benchmark::TimeUnit unit) {
@@ -71,6 +75,8 @@ constexpr Figure kFigures[] = {
      "three page turns: read, composed, numbered, presented", 1.0},
     {"overview/row", "overview scrolled one row", "overview/pagereads", "three page reads alone",
      0},
+    {"undo/clear", "undo and redo of a whole-page clear", "compose/skrivo", "one full composition",
+     1.0},
     {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
      true},
     {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},
@@ -139,6 +145,28 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
     }
 }
 
+// A short stroke's history entry against the bytes of the rectangle it changed.
+void PrintEntryRatio(const std::map<std::string, double>& counters) {
+    constexpr double kLimit = 4.0;
+    bool header = false;
+    for (const PageSize& size : kPageSizes) {
+        const std::string run = std::string("undo/stroke/") + size.name;
+        const auto entry = counters.find(run + ":entry_bytes");
+        const auto rect = counters.find(run + ":rect_bytes");
+        if (entry == counters.end() || rect == counters.end() || rect->second <= 0) continue;
+        if (!header) {
+            std::printf("\n| entry | against | page | bytes | ratio | must reach | reached |\n");
+            std::printf("|---|---|---|---|---|---|---|\n");
+            header = true;
+        }
+        const double ratio = entry->second / rect->second;
+        std::printf(
+            "| short stroke's history entry | its bounding rectangle's pixels (%.0f bytes) "
+            "| %s | %.0f | %.3g | <= %.2f | %s |\n",
+            rect->second, size.name, entry->second, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+    }
+}
+
 // The folder browser's expansion of a folder with ten thousand subfolders, against listing it.
 void PrintFolderRatio(const std::map<std::string, double>& seconds) {
     constexpr double kLimit = 10.0;
@@ -180,5 +208,6 @@ int main(int argc, char** argv) {
     PrintRatios(reporter.seconds);
     PrintFolderRatio(reporter.seconds);
     PrintOverviewFirstScreen(reporter.seconds);
+    PrintEntryRatio(reporter.counters);
     return 0;
 }

@@ -84,6 +84,8 @@ void CSettingsDlg::OnOK() {
     CAppSettings().WriteSavePath(m_strSavePath);
     // The folder the pages will go to: a path that is no device path (a browser result of "" gives
     // "Skrivo Doc" alone) reads as the default folder, and that is the one made.
-    Folder::Create(CAppSettings().ReadSavePath());
+    // False for a folder that is there already; one that cannot be made shows as the file error
+    // of the first save into it.
+    static_cast<void>(Folder::Create(CAppSettings().ReadSavePath()));
     CDialog::OnOK();
 }

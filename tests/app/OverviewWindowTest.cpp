@@ -222,9 +222,20 @@ TEST_F(OverviewWindowTest, ThePageBeingWrittenShowsWithItsUnsavedInk) {
         // Nothing was saved for it.
         EXPECT_EQ(ReadHostFile(PageFile(1)), second);
         EXPECT_TRUE(dlg.GetCanvas()->IsModified());
+        // Undo leaves the ink alone while the overview is shown.
+        const Surface ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
+        ASSERT_TRUE(uitest::PressKey(dlg, 'Z', MK_CONTROL));
+        uitest::ProcessEvents();
+        ASSERT_NO_FATAL_FAILURE(ExpectOverviewShown(dlg));
+        EXPECT_TRUE(SameSurface(*dlg.GetCanvas()->GetInkDC()->GetSurface(), ink));
         ASSERT_NO_FATAL_FAILURE(Key(dlg, VK_ESCAPE));
         EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
         EXPECT_NE(uitest::ReadScreen(dlg).at(100, 150),
+                  dlg.GetPaper()->GetBitmap()->surface()->at(100, 150));
+        // Back on the page it takes the stroke away.
+        ASSERT_TRUE(uitest::PressKey(dlg, 'Z', MK_CONTROL));
+        uitest::ProcessEvents();
+        EXPECT_EQ(uitest::ReadScreen(dlg).at(100, 150),
                   dlg.GetPaper()->GetBitmap()->surface()->at(100, 150));
     });
     EXPECT_TRUE(m_boxes.empty());

@@ -196,8 +196,8 @@ TEST_F(CAppSettingsTest, HostileSavePathsReadAsTheDefaultAndNoPageLandsOutsideTh
         CAppSettings settings;
         const std::u16string folder = settings.ReadSavePath();
         EXPECT_EQ(folder, kDefaultFolder);
-        // What the note window then does with it.
-        Folder::Create(folder);
+        // What the note window then does with it; from the second case on the folder is there.
+        EXPECT_TRUE(Folder::Create(folder) || Folder::Exists(folder));
         CSafeFile page(folder + u"\\notefile0.dat");
         page.Write("b1.00", 6);
         page.Commit();

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         Arm(fault, n);
         page.book->MovePage(std::stoi(operation.substr(colon + 1)));
     } else if (operation == "folder") {
-        Folder::Create(u"\\other");
+        if (!Folder::Create(u"\\other")) return 3;  // the test's own folder, which must be new
         Arm(fault, n);
         page.book->SetFolder(u"\\other", StoreFolder);
     } else {

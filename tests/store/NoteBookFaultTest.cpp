@@ -210,12 +210,12 @@ TEST_F(NoteBookFaultTest, ChangeOfFolderThatCannotBeMadeOrHoldsAnotherBookMovesN
         {"missing parent", u"\\missing\\Skrivo Doc", [] {}},
         {"another book's page", u"\\other",
          [] {
-             Folder::Create(u"\\other");
+             ASSERT_TRUE(Folder::Create(u"\\other"));
              WriteDeviceFile(PagePath(5, u"\\other"), MarkedPage(9, kW, kH));
          }},
         {"another book's index", u"\\other",
          [] {
-             Folder::Create(u"\\other");
+             ASSERT_TRUE(Folder::Create(u"\\other"));
              WriteDeviceFile(IndexPath(u"\\other"), LongBytes(1));
          }},
     };

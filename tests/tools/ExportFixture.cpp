@@ -39,7 +39,7 @@ void ExportTest::WriteBook(const std::u16string& folder) {
     Surface screen(kPageWidth, kPageHeight);
     CDC dc(screen);
     CBitmap paper;
-    paper.CreateCompatibleBitmap(&dc, kPageWidth, kPageHeight);
+    ASSERT_TRUE(paper.CreateCompatibleBitmap(&dc, kPageWidth, kPageHeight));
     auto book = std::make_unique<CNoteBook>(kPageWidth, kPageHeight, prompt);
     book->SetPaper(&paper);
     book->SetFolder(folder);

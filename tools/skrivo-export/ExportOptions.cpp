@@ -31,6 +31,7 @@ Options:
   -n, --note=N        the paper colour: 1 yellow, 2 blue, 3 orange, 4 grey. By default the note
                       colour in Skrivo's settings
   -h, --help          show this text and exit
+  -v, --version       show the version and exit
 
 The save folder and its page files are only read, never written: OUTPUT may not lie inside the
 save folder, and the settings file is left as it is. The pages are those Skrivo shows; a page
@@ -91,6 +92,10 @@ std::variant<ExportOptions, std::string> ParseExportOptions(const std::vector<st
         std::string arg = args[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+            return options;
+        }
+        if (arg == "-v" || arg == "--version") {
+            options.version = true;
             return options;
         }
         if (arg == "-t" || arg == "--transparent") {

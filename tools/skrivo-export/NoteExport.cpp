@@ -126,16 +126,12 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
         return kExitFailed;
     }
 
-    // The pages as the note book finds them at its next start: a page that an interrupted move
-    // or delete left parked goes into the first gap, and the count runs as far as the files back
-    // it.
-    std::vector<int> stored = NoteFolder::StoredPages(folder);
+    // The pages as the note book finds them at its next start.
+    const NoteFolder::StartPages start = NoteFolder::FindStartPages(folder);
+    const int count = start.count;
+    const int parkedAt = start.parkedAt;
+    const bool parked = parkedAt >= 0;
     CFileStatus status;
-    const bool parked = CFile::GetStatus(folder + NoteFolder::kTempName, status);
-    const int parkedAt = parked ? NoteFolder::FirstGap(stored) : -1;
-    if (parked) stored.insert(stored.begin() + parkedAt, parkedAt);
-    const int count =
-        NoteFolder::CountPages(stored, NoteFolder::ReadIndexCount(folder).value_or(0));
     if (count == 0) {
         Say(messages, "no pages in " + hostFolder->string());
         return kExitFailed;
