@@ -70,6 +70,11 @@ constexpr Figure kFigures[] = {
     // Each rename of ours also checks both device paths and refuses to replace a file.
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
+    // A row of three pages read, reduced, and the whole overview drawn and presented.
+    {"overview/row", "overview scrolled one row", "overview/pageturns",
+     "three page turns: read, composed, numbered, presented", 1.0},
+    {"overview/row", "overview scrolled one row", "overview/pagereads", "three page reads alone",
+     0},
     {"undo/clear", "undo and redo of a whole-page clear", "compose/skrivo", "one full composition",
      1.0},
     {"delete/skrivo", "delete page 1 of 10,000", "delete/floor",
@@ -110,6 +115,8 @@ struct Growth {
 constexpr Growth kGrowths[] = {
     {"reorder/10000", "reorder/1000", "Re-Order Note dialog opened", "the same at 1,000 pages",
      "10,000 pages", 15.0},
+    {"overview/open/10000", "overview/open/1000", "overview opened (Ctrl+G)",
+     "the same at 1,000 pages", "10,000 pages", 1.5},
 };
 
 // Prints the table; returns how many ratios missed their bounds.
@@ -189,6 +196,19 @@ int PrintFolderRatio(const std::map<std::string, double>& seconds) {
     return ratio > kLimit;
 }
 
+// The overview's first screen at 10,000 pages, against the time a user waits for it. Returns 1
+// when it took longer.
+int PrintOverviewFirstScreen(const std::map<std::string, double>& seconds) {
+    constexpr double kLimit = 0.100;
+    const auto a = seconds.find("overview/open/10000");
+    if (a == seconds.end()) return 0;
+    std::printf(
+        "\n| path | page | time | must reach | reached |\n|---|---|---|---|---|\n"
+        "| overview's first screen | 10,000 pages | %.2f ms | <= %.0f ms | %s |\n",
+        a->second * 1e3, kLimit * 1e3, a->second <= kLimit ? "yes" : "NO");
+    return a->second > kLimit;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +222,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const int missed = PrintRatios(reporter.seconds) + PrintFolderRatio(reporter.seconds) +
+                       PrintOverviewFirstScreen(reporter.seconds) +
                        PrintEntryRatio(reporter.counters);
     if (missed == 0) return 0;
     // A run that misses a bound fails, so that a script or CI that runs it stops there.
