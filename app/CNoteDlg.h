@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/CNotePrompt.h"
+#include "app/COverview.h"
+#include "canvas/CInkHistory.h"
 #include "canvas/CInkPens.h"
 #include "canvas/CPaper.h"
 #include "platform/ui/CCommandBar.h"
@@ -45,6 +47,9 @@ class CNoteDlg : public CDialog {
     // The display has gone and the process is ending under the window: the page is saved through
     // the note book alone, since nothing of the window layer may be used any more.
     void SaveForHostLost();
+    // The page overview while it is shown, else null.
+    COverview* GetOverview() { return m_pOverview.get(); }
+    const CInkHistory& GetHistory() const { return m_history; }
 
   protected:
     BOOL OnInitDialog() override;
@@ -61,6 +66,7 @@ class CNoteDlg : public CDialog {
     void OnTimer(UINT_PTR nIDEvent);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnClose();
     // The desktop session: unsaved work saved now, and the end of the program as "ok" ends it.
     void OnQueryEndSession();
@@ -85,6 +91,8 @@ class CNoteDlg : public CDialog {
     void OnSettings();
     void OnAbout();
     void OnExit();
+    void OnUndo();
+    void OnRedo();
 
   private:
     // What the window needs to run, made before anything that reads or writes a file.
@@ -105,6 +113,24 @@ class CNoteDlg : public CDialog {
     // With nobody to ask: the page saved, a page shown blank because its file could not be read
     // going to a new page, and the settings written.
     void SaveWithoutAsking();
+    // A change of the current page's ink, for undo: begun before its first pixel, ended after
+    // its last. A change still open when anything else acts on the pages (a key while the
+    // stylus is held) is ended first, so that it is a step of the page it was made on.
+    void BeginInkChange();
+    void EndInkChange();
+
+    // The page overview (Ctrl+G), shown in the page area in place of the page; while it is shown
+    // it takes the stylus, the wheel and the keys it knows.
+    void ShowOverview();
+    // Back to the page shown before.
+    void CloseOverview();
+    // The page opened as a page command opens one, with its number.
+    void OpenFromOverview(int page);
+    void DrawOverview();
+    // False for a key the overview leaves to the window.
+    bool OverviewKeyDown(UINT nChar);
+    void OverviewStylus(UINT message, UINT nFlags, CPoint point);
+    void OverviewWheel(int notches);
 
     HICON m_hIcon = nullptr;
     UINT_PTR m_nTimer = 0;
@@ -122,4 +148,8 @@ class CNoteDlg : public CDialog {
     CPoint m_ptLast;
     bool m_bPenDown = false;
     Outcome m_outcome = Outcome::ok;
+    std::unique_ptr<COverview> m_pOverview;
+    // Every page's undo and redo steps, for as long as the window runs.
+    CInkHistory m_history;
+    int m_nChangePage = -1;  // the page of the change open, or -1
 };

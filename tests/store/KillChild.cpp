@@ -3,13 +3,13 @@
 //   store_kill_child ROOT OPERATION FAULT N
 // OPERATION: save (page 1 changed, then left), new (a third page, then left), autosave (page 1
 // changed, then written as the autosave writes it), autosave-new (a third page, the same),
-// delete:C, move:C:T, folder (the book moves to "\other", made first as the Setting dialog makes
-// it; the folder it has stored, as the settings store would, goes into StoredFolderPath()). FAULT:
-// write (the write crossing byte N fails), rename, remove (the N-th one fails), flush. Nothing
-// catches the armed fault's file error, so the program ends in std::terminate without unwinding,
-// and the terminate handler kills the process with SIGKILL on the spot: the folder is left exactly
-// as a kill at that file operation leaves it. Exit status 0: the operation ended before the fault
-// was reached.
+// delete:C, move:C:T, folder (the book moves to "\other", which the move makes; the folder it has
+// stored, as the settings store would, goes into StoredFolderPath()).
+// FAULT: write (the write crossing byte N fails), rename, remove (the N-th one fails), flush.
+// Nothing catches the armed fault's file error, so the program ends in std::terminate without
+// unwinding, and the terminate handler kills the process with SIGKILL on the spot: the folder is
+// left exactly as a kill at that file operation leaves it. Exit status 0: the operation ended
+// before the fault was reached.
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -72,7 +72,6 @@ int main(int argc, char** argv) {
         Arm(fault, n);
         page.book->MovePage(std::stoi(operation.substr(colon + 1)));
     } else if (operation == "folder") {
-        Folder::Create(u"\\other");
         Arm(fault, n);
         page.book->SetFolder(u"\\other", StoreFolder);
     } else {
