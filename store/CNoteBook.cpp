@@ -399,7 +399,14 @@ bool CNoteBook::StartAutosave(std::function<void()> done) {
     // only a page command asks.
     if (!m_pCanvas->IsModified() || m_bKeepFile || m_save.Pending() || m_strFolder.empty())
         return false;
-    m_save.Start(SnapshotForAutosave(), std::move(done));
+    PageSnapshot snapshot = SnapshotForAutosave();
+    try {
+        m_save.Start(std::move(snapshot), std::move(done));
+    } catch (...) {
+        // No thread to write it: the page is still to be saved.
+        m_pCanvas->SetModified(true);
+        throw;
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
-// The note window and the desktop around it: the autosave's timer (started as the pen lifts,
-// stopped while it is down, writing the page when it fires), and the end of the desktop session
-// by a signal, from inside a message box or a dialog, which ends them as Cancel would and the
-// window as "ok" does, with the page saved.
+// The note window and the desktop around it: the autosave's timer (started as the pen lifts and
+// after a clear or an undo, stopped while the pen is down, writing the page when it fires), and the
+// end of the desktop session by a signal, from inside a message box or a dialog, which ends them as
+// Cancel would and the window as "ok" does, with the page saved.
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -80,6 +80,13 @@ TEST_F(SessionTest, TheAutosaveRunsASecondAfterThePenLiftsAndWritesOnlyAChangedP
         ASSERT_TRUE(uitest::FireTimer(dlg, CNoteDlg::kAutosaveTimer));
         dlg.GetBook()->FinishAutosave();
         EXPECT_FALSE(InkedOnDisk(FileBytes(PageFile()), 30, 50));
+
+        // So does an undo: the stroke comes back, and so does it on disk.
+        ASSERT_TRUE(uitest::PressKey(dlg, 'Z', MK_CONTROL));
+        EXPECT_EQ(AutosaveTimer(dlg), 1000);
+        ASSERT_TRUE(uitest::FireTimer(dlg, CNoteDlg::kAutosaveTimer));
+        dlg.GetBook()->FinishAutosave();
+        EXPECT_TRUE(InkedOnDisk(FileBytes(PageFile()), 30, 50));
     });
     EXPECT_TRUE(m_boxes.size() == 1u && m_boxes[0].text == u"Clear current note?");
 }
