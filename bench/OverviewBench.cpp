@@ -47,8 +47,8 @@ class OverviewRoot {
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "root");
         Use();
-        Folder::Create(u"\\My documents");
-        Folder::Create(u"\\My documents\\Skrivo Doc");
+        if (!Folder::Create(u"\\My documents") || !Folder::Create(u"\\My documents\\Skrivo Doc"))
+            Fail("note folder");
         RegisterResources();
         CRegKey key(HKEY_CURRENT_USER, u"Software\\tarvik\\lumo");
         const int recent = pages / 2;
