@@ -7,6 +7,7 @@
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CPaintDC.h"
+#include "platform/ui/DesktopZoom.h"
 #include "platform/ui/Keyboard.h"
 #include "res/resource.h"
 
@@ -123,6 +124,15 @@ void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
                 break;
             case 'Y':
                 OnRedo();
+                break;
+            case VK_OEM_PLUS:  // Ctrl+= and Ctrl++
+                StepDesktopZoom(DesktopZoomStep::Larger);
+                break;
+            case VK_OEM_MINUS:
+                StepDesktopZoom(DesktopZoomStep::Smaller);
+                break;
+            case '0':
+                StepDesktopZoom(DesktopZoomStep::Default);
                 break;
             case 'Q':
             case 'W':

@@ -5,12 +5,12 @@
 # the page overview of a book of eight pages, each shot cropped to the note window and whatever
 # covers it. A menu command that opens no
 # window yet is left out and said so. Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh).
-#   SCREENSHOT_DISPLAY   the X display to use (default :99)
+#   SCREENSHOT_DISPLAY   the X display to use, which must be free (default: one Xvfb finds free)
 #   SKRIVO               the program (default: the release build's, brought up to date)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-display="${SCREENSHOT_DISPLAY:-:99}"
+display="${SCREENSHOT_DISPLAY:-}"
 program="${SKRIVO:-}"
 shots="docs/screenshots"
 zoom=2
@@ -31,10 +31,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# A server of our own, never one that runs already: the shots would be of its windows. Xvfb
+# writes the number of the display it took into the pipe once it accepts clients, and nothing
+# when it could not take the one named (another server holds it).
+if [ -n "$display" ] && DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
+    echo "an X server runs on $display already; name a free display" >&2
+    exit 1
+fi
+mkfifo "$work/display"
+Xvfb ${display:+"$display"} -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp \
+    3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
+number=""
+read -r number <"$work/display" || true
+[ -n "$number" ] || { echo "Xvfb could not start${display:+ on $display}" >&2; exit 1; }
+display=":$number"
 export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A device and settings of their own: blue ink, the 3-pixel pen, and never started before, so
 # that the About box opens at the first start.

@@ -43,6 +43,14 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, const Comm
     const QCommandLineOption version(QStringList{"v", "version"});
     parser.addOption(help);
     parser.addOption(version);
+    // The host's own options stay the host's: a session manager restarts the program with
+    // -session, and -platform or -display choose where it shows. They pass on unread.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                             "geometry", "session", "name", "style", "stylesheet", "title",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "visual"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), "value"));
+    for (const char* name : {"reverse", "widgetcount"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
         WrongLine(err, about,

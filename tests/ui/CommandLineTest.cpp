@@ -51,6 +51,19 @@ TEST(CommandLineTest, NothingOnTheLineLetsTheProgramRunSilently) {
     EXPECT_EQ(ReadAll(out.get()), "");
 }
 
+// A session manager restarts the program with -session; -platform and -display pick the screen.
+TEST(CommandLineTest, TheHostsOwnOptionsPassOnUnread) {
+    const std::vector<std::vector<const char*>> lines = {
+        {"-session", "1234abcd"}, {"-platform", "xcb"}, {"--display", ":1"}, {"-reverse"}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.front());
+        const Answer answer = Read(line);
+        EXPECT_FALSE(answer.status.has_value());
+        EXPECT_EQ(answer.out, "");
+        EXPECT_EQ(answer.err, "");
+    }
+}
+
 TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     const std::string help =
         "Usage: prog [OPTION]\nDoes things.\n\nOptions:\n"
@@ -83,7 +96,7 @@ TEST(CommandLineTest, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
     } cases[] = {
         {{"--bogus"}, "prog: unknown option 'bogus' (see prog --help)\n"},
         {{"-x"}, "prog: unknown option 'x' (see prog --help)\n"},
-        {{"-platform", "xcb"}, "prog: unknown option 'platform' (see prog --help)\n"},
+        {{"-platform"}, "prog: missing value after '-platform' (see prog --help)\n"},
         {{"-hv"}, "prog: unknown option 'hv' (see prog --help)\n"},
         {{"--help=yes"}, "prog: unexpected value after '--help' (see prog --help)\n"},
         {{"notes.dat"}, "prog: takes no arguments, but was given 'notes.dat' (see prog --help)\n"},
