@@ -29,26 +29,31 @@ std::u16string SettingsNotWrittenText(bool moving, const std::u16string& folder)
 }  // namespace
 
 void CNoteDlg::OnNewNote() {
+    EndInkChange();
     m_pBook->NewPage();
     ShowPage();
 }
 
 void CNoteDlg::OnFirstPage() {
+    EndInkChange();
     m_pBook->FirstPage();
     ShowPage();
 }
 
 void CNoteDlg::OnLastPage() {
+    EndInkChange();
     m_pBook->LastPage();
     ShowPage();
 }
 
 void CNoteDlg::OnPrevPage() {
+    EndInkChange();
     if (m_pBook->GetCurrent() > 0) m_pBook->GoToPage(m_pBook->GetCurrent() - 1);
     ShowPage();
 }
 
 void CNoteDlg::OnNextPage() {
+    EndInkChange();
     if (m_pBook->GetCurrent() < m_pBook->GetCount() - 1)
         m_pBook->GoToPage(m_pBook->GetCurrent() + 1);
     ShowPage();
@@ -56,13 +61,26 @@ void CNoteDlg::OnNextPage() {
 
 void CNoteDlg::OnClearNote() {
     if (MessageBox(u"Clear current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    BeginInkChange();
     GetCanvas()->Clear();
+    EndInkChange();
     ShowPage();
 }
 
 void CNoteDlg::OnDeleteNote() {
     if (MessageBox(u"Delete current note?", u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
-    m_pBook->DeletePage();
+    EndInkChange();
+    // The page's steps go with it; the only page is cleared instead of deleted, and a blank page
+    // in its place has no steps either. A delete that failed before it was done keeps them.
+    const int page = m_pBook->GetCurrent();
+    const int count = m_pBook->GetCount();
+    try {
+        m_pBook->DeletePage();
+    } catch (...) {
+        if (m_pBook->GetCount() < count) m_history.PageDeleted(page);
+        throw;
+    }
+    m_history.PageDeleted(page);
     m_pBook->GoToPage(m_pBook->GetCurrent());
     ShowPage();
 }
@@ -72,14 +90,29 @@ void CNoteDlg::OnMoveNote() {
     dlg.m_nCount = m_pBook->GetCount();
     dlg.m_nPage = m_pBook->GetCurrent();
     if (dlg.DoModal() == IDCANCEL) return;
-    m_pBook->MovePage(dlg.m_nPage);
+    EndInkChange();
+    // The page takes its steps to its new place, once the book has moved it.
+    const int from = m_pBook->GetCurrent();
+    const int to = dlg.m_nPage;
+    auto follow = [&] {
+        if (to != from && m_pBook->GetCurrent() == to) m_history.PageMoved(from, to);
+    };
+    try {
+        m_pBook->MovePage(to);
+    } catch (...) {
+        follow();
+        throw;
+    }
+    follow();
     m_pBook->GoToPage(m_pBook->GetCurrent());
     ShowPage();
 }
 
 void CNoteDlg::OnRevertNote() {
     if (MessageBox(LoadResString(IDS_UNDO_ALL), {}, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    BeginInkChange();
     m_pBook->RevertPage();
+    EndInkChange();
     ShowPage();
 }
 

@@ -22,20 +22,15 @@ namespace {
 
 constexpr int kPages = 1000;
 
-struct TempRoot {
+// The device root with the pages in folder A and an empty B.
+struct TempRoot : BenchRoot {
     TempRoot() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "skrivo-bench-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-        DevicePath::SetRoot(path);
         for (const char* folder : {"A", "B"}) std::filesystem::create_directory(path / folder);
         // Only names count for a rename: small files stand for the pages.
         for (int i = 0; i < kPages; ++i)
             std::ofstream(path / "A" / ("notefile" + std::to_string(i) + ".dat")) << i;
         std::ofstream(path / "A" / "note.info") << "0000";
     }
-    ~TempRoot() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
 };
 
 void FolderMove(benchmark::State& state, int w, int h) {

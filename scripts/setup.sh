@@ -10,7 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils
     strace
-    desktop-file-utils appstream dpkg-dev file poppler-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file lintian poppler-utils imagemagick
 )
 
 missing=()
