@@ -188,6 +188,17 @@ TEST_F(RegistryTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     }
 }
 
+TEST_F(RegistryTest, APipeAtTheNewFilesNameHoldsNoWriteUp) {
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::ok);
+    const std::string stored = ReadHostFile(m_registry);
+    const fs::path pipe = m_registry.string() + ".new";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {6, 0, 0, 0}),
+              RegResult::failed);
+    EXPECT_EQ(ReadHostFile(m_registry), stored);
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+}
+
 TEST_F(RegistryTest, AFailedWriteKeepsWhatWasStoredBefore) {
     ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::ok);
     const std::string before = ReadHostFile(m_registry);
