@@ -84,9 +84,10 @@ void CNoteBook::SetPaper(CBitmap* hPaper) {
     m_pCanvas->SetPaper(hPaper);
 }
 
-void CNoteBook::SetFolder(const std::u16string& folder, const FolderNoter& noteFolder) {
+void CNoteBook::SetFolder(const std::u16string& folder,
+                          const FolderMove::StoreFolder& storeFolder) {
     if (!m_strFolder.empty() && !FolderMove::SameFolder(m_strFolder, folder)) {
-        FolderMove::Move(m_strFolder, folder, noteFolder, [this] { RecoverMoveFile(); });
+        FolderMove::Move(m_strFolder, folder, storeFolder, [this] { RecoverMoveFile(); });
     }
     m_strFolder = folder;
 }
