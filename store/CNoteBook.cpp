@@ -101,7 +101,8 @@ void CNoteBook::SetPaper(CBitmap* hPaper) {
     m_pCanvas->SetPaper(hPaper);
 }
 
-void CNoteBook::SetFolder(const std::u16string& folder, const FolderNoter& noteFolder) {
+void CNoteBook::SetFolder(const std::u16string& folder,
+                          const FolderMove::StoreFolder& storeFolder) {
     FinishAutosave();
     if (m_strFolder.empty() || FolderMove::SameFolder(m_strFolder, folder)) {
         m_strFolder = folder;
@@ -119,7 +120,7 @@ void CNoteBook::SetFolder(const std::u16string& folder, const FolderNoter& noteF
                              EWOULDBLOCK, CFileException::opOpen);
     }
     try {
-        FolderMove::Move(m_strFolder, folder, noteFolder, [this] { RecoverMoveFile(); });
+        FolderMove::Move(m_strFolder, folder, storeFolder, [this] { RecoverMoveFile(); });
     } catch (...) {
         // The lock stays with the folder the book is in after the failure.
         if (newLock && m_strFolder == folder) std::swap(m_pLock, newLock);
