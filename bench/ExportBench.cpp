@@ -1,6 +1,8 @@
 // Exporting a thousand pages to PNG files with skrivo-export's own code, beside the same page
 // files read and encoded with Qt alone (QFile, a QImage over the bytes, QImageWriter). PNG
-// encoding is most of both; the export must cost at most three times the Qt-only peer.
+// encoding is most of both. The export also writes each file beside its target, makes them all
+// durable in one flush and renames them into place, which the peer does not; with all that it
+// must cost at most 1.3 times the Qt-only peer.
 #include <benchmark/benchmark.h>
 
 #include <QFile>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/*.png) by driving the real program under a
 # private X server: the About box of the first start, the note window with handwriting, and
-# every dialog that the "@" menu opens (and the folder browser that the Setting dialog opens),
-# each shot cropped to the note window and whatever covers it. A menu command that opens no
+# every dialog that the "@" menu opens (and the folder browser that the Setting dialog opens), and
+# the page overview of a book of eight pages, each shot cropped to the note window and whatever
+# covers it. A menu command that opens no
 # window yet is left out and said so. Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh).
 #   SCREENSHOT_DISPLAY   the X display to use, which must be free (default: one Xvfb finds free)
 #   SKRIVO               the program (default: the release build's, brought up to date)
@@ -195,3 +196,24 @@ for command in "6 Tools tools" "7 Setting setting"; do
         echo "  (no $2 dialog yet)"
     fi
 done
+
+# The page overview (Ctrl+G) of a book of eight pages: seven more pages of writing and drawings,
+# then the overview shown from the fifth page.
+for page in 2 3 4 5 6 7 8; do
+    xdotool key ctrl+n
+    sleep 0.2
+    # shellcheck disable=SC2046
+    stroke $(loops 20 40 $((3 + page % 5)))
+    # shellcheck disable=SC2046
+    stroke $(loops 20 80 $((8 - page % 4)))
+    case $((page % 3)) in
+        0) stroke 40,150 200,150 200,240 40,240 40,150 ;;
+        1) stroke 120,140 60,240 180,240 120,140 ;;
+        2) stroke 30,200 70,160 110,200 150,160 190,200 ;;
+    esac
+done
+for _ in 1 2 3; do xdotool key Left; done
+sleep 0.2
+xdotool key ctrl+g
+shoot overview
+xdotool key Escape

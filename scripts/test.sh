@@ -38,8 +38,8 @@ done
 cmake --preset clang >/dev/null
 cmake --build --preset clang --parallel "$jobs"
 
-# The Debian package of the release build: its dependencies, its files, and those files as an
-# installed tree.
+# The Debian package of the release build: lintian, its dependencies, its files, and those files
+# as an installed tree.
 scripts/package-test.sh
 
 # Every test, with warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -7,10 +7,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTabletEvent>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/qt/InputRouter.h"
+#include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/Presenter.h"
 #include "platform/ui/qt/TopWindow.h"
 
@@ -20,43 +22,6 @@ namespace {
 
 QPoint hostPoint(const QSinglePointEvent* event) {
     return QPoint(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
-}
-
-UINT virtualKey(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return VK_LEFT;
-        case Qt::Key_Up:
-            return VK_UP;
-        case Qt::Key_Right:
-            return VK_RIGHT;
-        case Qt::Key_Down:
-            return VK_DOWN;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return VK_RETURN;
-        case Qt::Key_Escape:
-            return VK_ESCAPE;
-        case Qt::Key_Space:
-            return VK_SPACE;
-        case Qt::Key_Backspace:
-            return VK_BACK;
-        case Qt::Key_Tab:
-            return VK_TAB;
-        case Qt::Key_Home:
-            return VK_HOME;
-        case Qt::Key_End:
-            return VK_END;
-        case Qt::Key_PageUp:
-            return VK_PRIOR;
-        case Qt::Key_PageDown:
-            return VK_NEXT;
-        default:
-            break;
-    }
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return UINT(key);
-    return 0;
 }
 
 }  // namespace
@@ -120,13 +85,22 @@ void HostWidget::tabletEvent(QTabletEvent* event) {
 
 void HostWidget::keyPressEvent(QKeyEvent* event) {
     if (m_top != nullptr &&
-        !m_top->input().keyDown(virtualKey(event->key()), event->isAutoRepeat()))
+        !m_top->input().keyDown(virtualKeyOf(event->key()), event->isAutoRepeat(),
+                                modifierFlagsOf(event->modifiers())))
         QWidget::keyPressEvent(event);
 }
 
 void HostWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (m_top != nullptr && !m_top->input().keyUp(virtualKey(event->key()), event->isAutoRepeat()))
+    if (m_top != nullptr && !m_top->input().keyUp(virtualKeyOf(event->key()), event->isAutoRepeat(),
+                                                  modifierFlagsOf(event->modifiers())))
         QWidget::keyReleaseEvent(event);
+}
+
+void HostWidget::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (m_top != nullptr)
+        m_top->input().wheel(hostPoint(event), event->angleDelta().y(),
+                             modifierFlagsOf(event->modifiers()));
 }
 
 void HostWidget::closeEvent(QCloseEvent* event) {

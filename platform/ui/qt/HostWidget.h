@@ -1,6 +1,6 @@
 // The Qt widget of a top-level window. Its paint is the window presenter's, and it turns the
-// host's mouse, pen tablet, keys and close requests into the device's terms (host pixels, the
-// left button or the pen's tip or eraser, virtual keys) for the window's input routing.
+// host's mouse, pen tablet, keys, wheel and close requests into the device's terms (host pixels,
+// the left button or the pen's tip or eraser, virtual keys) for the window's input routing.
 #pragma once
 
 #include <QWidget>
@@ -26,6 +26,7 @@ class HostWidget : public QWidget {
     void tabletEvent(QTabletEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

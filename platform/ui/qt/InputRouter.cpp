@@ -1,10 +1,13 @@
 // Input rules of a top-level window. Every move the host delivers is ink, so none is merged.
 #include "platform/ui/qt/InputRouter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/qt/CommandBarWindow.h"
+#include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace ui_detail {
@@ -87,24 +90,46 @@ void InputRouter::release(QPoint p) {
     }
 }
 
-bool InputRouter::keyDown(UINT vk, bool autoRepeat) {
+bool InputRouter::keyDown(UINT vk, bool autoRepeat, UINT modifiers) {
     if (!takesInput()) return true;
     // Dialogs with OK and Cancel buttons answer Enter and Escape as the buttons.
     const int button = vk == VK_RETURN ? IDOK : vk == VK_ESCAPE ? IDCANCEL : 0;
-    if (button != 0 && !m_top.isAppWindow() && m_top.control(button) != nullptr) {
+    if (button != 0 && modifiers == 0 && !m_top.isAppWindow() && m_top.control(button) != nullptr) {
         m_top.postMessage(WM_COMMAND, MAKEWPARAM(WORD(button), 0), 0);
         return true;
     }
     if (vk == 0) return false;
+    setHeldModifiers(modifiers);
     m_top.owner().SendMessage(WM_KEYDOWN, vk, MAKELPARAM(1, autoRepeat ? WORD(KF_REPEAT) : 0));
     return true;
 }
 
-bool InputRouter::keyUp(UINT vk, bool autoRepeat) {
+bool InputRouter::keyUp(UINT vk, bool autoRepeat, UINT modifiers) {
     if (autoRepeat || !takesInput()) return true;
     if (vk == 0) return false;
+    setHeldModifiers(modifiers);
     m_top.owner().SendMessage(WM_KEYUP, vk, MAKELPARAM(1, WORD(KF_UP | KF_REPEAT)));
     return true;
+}
+
+// A mouse wheel turns in notches; a touchpad sends many small steps, which reach the window only
+// as they add up to whole notches. A turn the other way starts the count afresh, so that a
+// wobble of the fingers never takes back most of a notch.
+void InputRouter::wheel(QPoint p, int angleDelta, UINT modifiers) {
+    if (!takesInput() || angleDelta == 0) return;
+    if (m_wheel != 0 && (angleDelta > 0) != (m_wheel > 0)) m_wheel = 0;
+    m_wheel += angleDelta;
+    // A notch count that the message's 16-bit delta holds.
+    constexpr int kMaxNotches = 0x7FFF / WHEEL_DELTA;
+    const int notches = std::clamp(m_wheel / WHEEL_DELTA, -kMaxNotches, kMaxNotches);
+    if (notches == 0) return;
+    m_wheel -= notches * WHEEL_DELTA;
+    setHeldModifiers(modifiers);
+    const QPoint client = p - m_top.clientOrigin();
+    const int zoom = m_top.zoom();
+    m_top.owner().SendMessage(
+        WM_MOUSEWHEEL, MAKEWPARAM(WORD(modifiers), WORD(std::int16_t(notches * WHEEL_DELTA))),
+        MAKELPARAM(WORD(client.x() / zoom), WORD(client.y() / zoom)));
 }
 
 void InputRouter::closeRequested() {

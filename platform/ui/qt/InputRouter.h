@@ -1,7 +1,8 @@
 // Where a top-level window's input goes. Only a press that starts on the client area is the
 // stylus, and only its moves and release over the client area reach the window (the window does
 // not capture the stylus); presses on the bars work the bars' buttons. Keys reach the window as
-// WM_KEYDOWN and WM_KEYUP, and a dialog's Enter and Escape work its OK and Cancel buttons. None
+// WM_KEYDOWN and WM_KEYUP with the modifiers held for GetKeyState, a dialog's Enter and Escape
+// work its OK and Cancel buttons, and the wheel turns in whole notches (WM_MOUSEWHEEL). None
 // of it while a modal window above this one takes the input, or after this one's run ended.
 #pragma once
 
@@ -24,10 +25,12 @@ class InputRouter {
     void release(QPoint p);
     bool stylusHeld() const { return m_press != Press::None; }
 
-    // vk: the device's virtual key, 0 for a host key it has none for. False when the key is not
-    // the window's, for the host to handle.
-    bool keyDown(UINT vk, bool autoRepeat);
-    bool keyUp(UINT vk, bool autoRepeat);
+    // vk: the device's virtual key, 0 for a host key it has none for; modifiers: MK_CONTROL and
+    // MK_SHIFT. False when the key is not the window's, for the host to handle.
+    bool keyDown(UINT vk, bool autoRepeat, UINT modifiers);
+    bool keyUp(UINT vk, bool autoRepeat, UINT modifiers);
+    // A turn of the wheel over host pixel p, in eighths of a degree (a notch is WHEEL_DELTA).
+    void wheel(QPoint p, int angleDelta, UINT modifiers);
     // The host's close box.
     void closeRequested();
 
@@ -42,6 +45,8 @@ class InputRouter {
     TopWindow& m_top;
     Press m_press = Press::None;
     UINT m_eraser = 0;
+    // The wheel's turn not yet sent, in eighths of a degree.
+    int m_wheel = 0;
 };
 
 }  // namespace ui_detail
