@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, checks peak memory in a build without the sanitizers, runs each fuzz target for a
-# bounded time over its committed corpus, builds the whole tree with clang and warnings as errors,
-# builds the release build's Debian package and checks it, then builds every test with g++,
-# warnings as errors and the sanitizers and runs them all (among them the export tool's, and the
-# checks of a DESTDIR install). The test presets carry the tests' environment (offscreen Qt, the
-# leak checker's suppressions), so `ctest --preset ci` run by hand sees what this script sees.
+# Sets up, checks the format of the C++ files, checks peak memory in a build without the
+# sanitizers, runs each fuzz target for a bounded time over its committed corpus, builds the whole
+# tree with clang and warnings as errors, builds the release build's Debian package and checks it,
+# then builds every test with g++, warnings as errors and the sanitizers and runs them all (among
+# them the export tool's, the include directions of the design map, and the checks of a DESTDIR
+# install). The test presets carry the tests' environment (offscreen Qt, the leak checker's
+# suppressions), so `ctest --preset ci` run by hand sees what this script sees.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
+
+# Every C++ file of the tree in the tree's own style (.clang-format); the diff says where not.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # Peak memory over many page turns, in a build whose allocator the sanitizers do not change.
 cmake --preset memory >/dev/null
@@ -34,8 +38,8 @@ done
 cmake --preset clang >/dev/null
 cmake --build --preset clang --parallel "$jobs"
 
-# The Debian package of the release build: its dependencies, its files, and those files as an
-# installed tree.
+# The Debian package of the release build: lintian, its dependencies, its files, and those files
+# as an installed tree.
 scripts/package-test.sh
 
 # Every test, with warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -31,7 +31,8 @@ class CFile {
 
     // modeRead: open an existing file. modeCreate | modeWrite: create or truncate. False on
     // failure, with the cause in *error when given; never throws.
-    bool Open(const std::u16string& devicePath, unsigned flags, CFileException* error = nullptr);
+    [[nodiscard]] bool Open(const std::u16string& devicePath, unsigned flags,
+                            CFileException* error = nullptr);
     // Returns the number of bytes read, fewer at the end of the file; throws on a device failure.
     unsigned Read(void* buffer, unsigned count);
     // Writes all bytes or throws (a full disk is diskFull).
@@ -49,7 +50,7 @@ class CFile {
     static void Rename(const std::u16string& from, const std::u16string& to);
     static void Remove(const std::u16string& devicePath);
     // True when the path names an existing file or folder.
-    static bool GetStatus(const std::u16string& devicePath, CFileStatus& status);
+    [[nodiscard]] static bool GetStatus(const std::u16string& devicePath, CFileStatus& status);
 
   private:
     int m_fd = -1;

@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QTabletEvent>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/ui/CDialog.h"
@@ -463,6 +465,27 @@ Surface RenderWholeWindow(CWnd& wnd) {
 int DisplayScale(CWnd& wnd) {
     const TopWindow* top = topOf(wnd);
     return top ? top->displayScale() : 0;
+}
+
+std::vector<Surface> ReadWindowIcon(CWnd& wnd) {
+    std::vector<Surface> pictures;
+    TopWindow* top = topOf(wnd);
+    if (top == nullptr) return pictures;
+    const QIcon icon = top->host().windowIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(),
+              [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });
+    for (const QSize size : sizes) {
+        const QImage image =
+            icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        Surface& picture = pictures.emplace_back(image.width(), image.height());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                picture.row(y)[x] = qAlpha(p) == 0 ? kKeyPixel : (p | 0xFF000000u);
+            }
+    }
+    return pictures;
 }
 
 struct PaintWatch::Filter : QObject {

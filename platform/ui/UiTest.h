@@ -123,6 +123,9 @@ Surface ReadPresented(CWnd& wnd);
 Surface RenderWholeWindow(CWnd& wnd);
 // Display pixels per device pixel: the window's zoom times the screen's pixel ratio.
 int DisplayScale(CWnd& wnd);
+// The pictures the host window's icon holds, one per size, smallest first: what task bars and
+// switchers choose from. Magenta where a picture is transparent.
+std::vector<Surface> ReadWindowIcon(CWnd& wnd);
 
 // Records the paints of a window's host from now on: each as the rectangles of its region, in
 // host pixels.

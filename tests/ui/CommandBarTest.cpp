@@ -22,12 +22,12 @@ class BarDlg : public RecordingDlg {
     BOOL OnInitDialog() override {
         RecordingDlg::OnInitDialog();
         m_bCreated = m_bar.Create(this);
-        m_bar.InsertMenuBar(kMenu);
-        m_bar.InsertSeparator(6);
+        EXPECT_TRUE(m_bar.InsertMenuBar(kMenu));
+        EXPECT_TRUE(m_bar.InsertSeparator(6));
         m_pCombo = m_bar.InsertComboBox(55, CBS_DROPDOWNLIST | WS_VSCROLL, kComboId);
         for (const char16_t* item : {u"Hand", u"Pen", u"Eraser"}) m_pCombo->AddString(item);
         m_pCombo->SetCurSel(1);
-        m_bar.LoadToolBar(kToolBar);
+        EXPECT_TRUE(m_bar.LoadToolBar(kToolBar));
         return TRUE;
     }
     CCommandBar m_bar;

@@ -145,8 +145,10 @@ std::u16string TopWindow::text() const {
 HICON TopWindow::setIcon(HICON icon, bool big) {
     HICON& slot = big ? m_bigIcon : m_smallIcon;
     const HICON previous = std::exchange(slot, icon);
+    // The host has one icon for both uses and picks the size it needs from all the pictures
+    // given; an icon set as both big and small gives its pictures once.
     QIcon qicon;
-    for (HICON each : {m_bigIcon, m_smallIcon})
+    for (HICON each : {m_bigIcon, m_smallIcon == m_bigIcon ? nullptr : m_smallIcon})
         if (each != nullptr)
             for (const Surface& picture : each->images)
                 qicon.addPixmap(QPixmap::fromImage(art::transparentKeyImage(picture)));
