@@ -1,8 +1,8 @@
 // The page overview of a large note book in a running note window: opening it (Ctrl+G, its first
 // screen drawn and presented) at 1,000 and at 10,000 pages, which must cost about the same, since
 // only the pages on view are read; and one row scrolled with the wheel, which reads the row's
-// three pages, reduces them and draws and presents the whole overview, against three pages read
-// as a user reads them (three page turns), and beside that against the three file reads alone.
+// three pages, reduces them and draws and presents the whole overview, against three pages read as
+// the note book reads the page it opens, and beside that three page turns as a user makes them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -47,8 +47,8 @@ class OverviewRoot {
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "root");
         Use();
-        Folder::Create(u"\\My documents");
-        Folder::Create(u"\\My documents\\Skrivo Doc");
+        if (!Folder::Create(u"\\My documents") || !Folder::Create(u"\\My documents\\Skrivo Doc"))
+            Fail("note folder");
         RegisterResources();
         CRegKey key(HKEY_CURRENT_USER, u"Software\\tarvik\\lumo");
         const int recent = pages / 2;
