@@ -37,8 +37,11 @@ class CNoteBook {
     // another file system), unless it names the folder already. Whole or nothing: when the new
     // folder cannot be made or written or holds note files of its own, or a step fails, the files
     // go back and the error is raised with the book still in its folder; storeFolder may raise
-    // one of its own when it cannot store the folder, and nothing moves. A start after a crash
-    // in the new folder gathers the rest (LoadIndex); storeFolder keeps the stored folder in step.
+    // one of its own when it cannot store the folder, and nothing moves. A record in the new
+    // folder names the old one while the files move, so that a start after a crash there gathers
+    // the rest (LoadIndex). storeFolder keeps the stored folder in step: it is given the folder a
+    // start must open, the new one as soon as a start there would find every page, and the old
+    // one again when the files went back.
     void SetFolder(const std::u16string& folder, const FolderMove::StoreFolder& storeFolder = {});
     const std::u16string& GetFolder() const { return m_strFolder; }
     // Keeps every other program that takes it out of the folder while the book is open, and goes

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -19,6 +18,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/qt/Guarded.h"
+#include "platform/ui/qt/MessageBoxWindow.h"
 #include "platform/ui/qt/ModalRuns.h"
 
 namespace ui_detail {
@@ -103,7 +103,7 @@ void endSession() {
     g_ending = true;
     // Each box's own loop ends as its Cancel (No for a question) ends it, once control is back.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible())
+        if (auto* box = dynamic_cast<MessageBoxWindow*>(widget); box != nullptr && box->isVisible())
             box->reject();
     }
     CWinApp* app = AfxGetApp();
