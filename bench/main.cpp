@@ -5,12 +5,18 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/Sizes.h"
+#include "bench/XcbRun.h"
+
+void RegisterWindowBenchmarks();
+void RegisterXcbWindowBenchmarks();
 
 namespace {
 
@@ -24,9 +30,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred) continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Iteration || median) {
-                seconds[run.run_name.str()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+                seconds[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() * Scale(run.time_unit);
                 for (const auto& [name, counter] : run.counters)
-                    counters[run.run_name.str() + ":" + name] = counter.value;
+                    counters[run.run_name.function_name + ":" + name] = counter.value;
             }
         }
     }
@@ -175,20 +182,125 @@ void PrintFolderRatio(const std::map<std::string, double>& seconds) {
         a->second * 1e6, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
 }
 
+// The run on xcb: the processor time per move of the program and of the X server, each against
+// the same for a present of the whole window.
+void PrintXcbRatios(const std::map<std::string, double>& counters) {
+    const struct {
+        const char* what;
+        double limit;
+        double (*of)(double program, double server);
+    } rows[] = {
+        {"program", 0.5, [](double p, double) { return p; }},
+        {"X server", 0.5, [](double, double x) { return x; }},
+        {"program + X server", 0.5, [](double p, double x) { return p + x; }},
+    };
+    bool header = false;
+    for (const char* zoom : {"1", "2", "3"}) {
+        const std::string move = std::string("xcb/window/move/z") + zoom;
+        const std::string whole = std::string("xcb/window/whole/z") + zoom;
+        const auto mp = counters.find(move + ":program_us");
+        const auto mx = counters.find(move + ":xserver_us");
+        const auto wp = counters.find(whole + ":program_us");
+        const auto wx = counters.find(whole + ":xserver_us");
+        if (mp == counters.end() || mx == counters.end() || wp == counters.end() ||
+            wx == counters.end())
+            continue;
+        if (!header) {
+            std::printf(
+                "\n| processor time per stylus move on xcb | against | page | time | "
+                "ratio | must reach | reached |\n");
+            std::printf("|---|---|---|---|---|---|---|\n");
+            header = true;
+        }
+        for (const auto& row : rows) {
+            const double a = row.of(mp->second, mx->second);
+            const double b = row.of(wp->second, wx->second);
+            const double ratio = a / b;
+            std::printf(
+                "| %s | the same for one whole-window present (%.1f us) | 240x320 at zoom %s "
+                "| %.1f us | %.3g | <= %.2f | %s |\n",
+                row.what, b, zoom, a, ratio, row.limit, ratio <= row.limit ? "yes" : "NO");
+        }
+    }
+    const auto paints = counters.find("xcb/window/burst/z2:paints_per_move");
+    const auto seen = counters.find("xcb/window/burst/z2:moves_seen");
+    if (paints != counters.end() && seen != counters.end())
+        std::printf(
+            "\nA zigzag of 200 moves sent with no pause, zoom 2: %.0f %% of the moves reached "
+            "the window, in %.2f paints per move.\n",
+            seen->second * 100, paints->second);
+}
+
+// The benchmark filter among the arguments, "" where there is none.
+std::string FilterOf(int argc, char** argv) {
+    constexpr const char* kFlag = "--benchmark_filter=";
+    std::string filter;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kFlag, std::strlen(kFlag)) == 0)
+            filter = argv[i] + std::strlen(kFlag);
+    return filter;
+}
+
+// The xcb runs the filter picks, as a filter of their exact names; "" where it picks none.
+std::string XcbFilter(const std::string& filter) {
+    const bool all = filter.empty() || filter == "." || filter == "all";
+    const bool negative = !filter.empty() && filter[0] == '-';
+    const std::regex pattern(all        ? "."
+                             : negative ? filter.substr(1)
+                                        : filter,
+                             std::regex::extended);
+    std::string names;
+    for (const char* run :
+         {"move/z1", "move/z2", "move/z3", "whole/z1", "whole/z2", "whole/z3", "burst/z2"}) {
+        const std::string name = std::string("xcb/window/") + run;
+        if (all || std::regex_search(name, pattern) != negative)
+            names += (names.empty() ? "" : "|") + name;
+    }
+    // A run with a fixed count of iterations has it after its name.
+    return names.empty() ? "" : "^(" + names + ")(/|$)";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (xcbbench::TakeChildFlag(argc, argv)) {
+        // Run again under the X server: the window benchmarks on the xcb platform alone.
+        QApplication app(argc, argv);
+        RegisterXcbWindowBenchmarks();
+        benchmark::Initialize(&argc, argv);
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        PrintXcbRatios(reporter.counters);
+        return 0;
+    }
+    // The arguments as given, for the run on xcb; Initialize takes its own out of argv.
+    std::vector<std::string> given(argv, argv + argc);
+    const std::string xcbFilter = XcbFilter(FilterOf(argc, argv));
     // The QPainter peers need a GUI application for their fonts and paint engines, and the folder
     // browser, the dialogs and the note window one with widgets; none needs a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    PrintRatios(reporter.seconds);
-    PrintFolderRatio(reporter.seconds);
-    PrintEntryRatio(reporter.counters);
-    return 0;
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        RegisterWindowBenchmarks();
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        PrintRatios(reporter.seconds);
+        PrintFolderRatio(reporter.seconds);
+        PrintEntryRatio(reporter.counters);
+    }
+    if (!xcbFilter.empty()) {
+        std::vector<char*> args;
+        for (std::string& a : given)
+            if (a.rfind("--benchmark_filter=", 0) != 0) args.push_back(a.data());
+        std::string filter = "--benchmark_filter=" + xcbFilter;
+        args.push_back(filter.data());
+        std::fflush(stdout);
+        status = xcbbench::RunOnXvfb(int(args.size()), args.data());
+    }
+    return status;
 }
