@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CNotePrompt.h"
+#include "app/COverview.h"
 #include "canvas/CInkHistory.h"
 #include "canvas/CInkPens.h"
 #include "canvas/CPaper.h"
@@ -35,6 +36,8 @@ class CNoteDlg : public CDialog {
     CPaper* GetPaper() { return m_pPaper.get(); }
     int GetTool() const { return int(m_nTool); }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
+    // The page overview while it is shown, else null.
+    COverview* GetOverview() { return m_pOverview.get(); }
     const CInkHistory& GetHistory() const { return m_history; }
 
   protected:
@@ -92,6 +95,19 @@ class CNoteDlg : public CDialog {
     void BeginInkChange();
     void EndInkChange();
 
+    // The page overview (Ctrl+G), shown in the page area in place of the page; while it is shown
+    // it takes the stylus, the wheel and the keys it knows.
+    void ShowOverview();
+    // Back to the page shown before.
+    void CloseOverview();
+    // The page opened as a page command opens one, with its number.
+    void OpenFromOverview(int page);
+    void DrawOverview();
+    // False for a key the overview leaves to the window.
+    bool OverviewKeyDown(UINT nChar);
+    void OverviewStylus(UINT message, UINT nFlags, CPoint point);
+    void OverviewWheel(int notches);
+
     HICON m_hIcon = nullptr;
     UINT_PTR m_nTimer = 0;
     std::u16string m_strSavePath;
@@ -107,6 +123,7 @@ class CNoteDlg : public CDialog {
     std::unique_ptr<CInkPens> m_pPens;
     CPoint m_ptLast;
     bool m_bPenDown = false;
+    std::unique_ptr<COverview> m_pOverview;
     // Every page's undo and redo steps, for as long as the window runs.
     CInkHistory m_history;
     int m_nChangePage = -1;  // the page of the change open, or -1

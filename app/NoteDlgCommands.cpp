@@ -10,6 +10,23 @@
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
 #include "settings/CSettingsDlg.h"
+#include "store/FolderMove.h"
+
+namespace {
+
+// Raised by the folder change's store step when the settings file takes no new folder.
+struct SettingsNotWritten {};
+
+// One message for settings that did not reach their file, saying what that means for the pages.
+std::u16string SettingsNotWrittenText(bool moving, const std::u16string& folder) {
+    std::u16string text = u"The settings could not be saved: their file ";
+    text += CAppSettings::FileName();
+    text += u" cannot be written.";
+    if (moving) text += u" The notes were not moved and stay in " + folder + u".";
+    return text;
+}
+
+}  // namespace
 
 void CNoteDlg::OnNewNote() {
     EndInkChange();
@@ -114,7 +131,7 @@ void CNoteDlg::OnTools() {
 }
 
 void CNoteDlg::OnSettings() {
-    CSettingsDlg dlg;
+    CSettingsDlg dlg(nullptr, CSettingsDlg::SaveFolder::handedBack);
     if (dlg.DoModal() == IDCANCEL) return;
     CWaitCursor wait;
     CAppSettings settings;
@@ -123,13 +140,23 @@ void CNoteDlg::OnSettings() {
     m_nPgNoPos = Corner(settings.ReadPageNoPos());
 
     // The stored folder must be where a start finds the pages: the old one until the note book
-    // has made the new one safe to open, and the old one again if the files went back. A failure
-    // ends the command in the file-error box with the book where it was.
-    const std::u16string folder = settings.ReadSavePath();
-    if (folder != m_pBook->GetFolder()) settings.WriteSavePath(m_pBook->GetFolder());
+    // has made the new one safe to open, and the old one again if the files went back, so the
+    // dialog hands the folder back rather than store it. A failure ends the command in the
+    // file-error box with the book where it was.
+    const std::u16string folder = dlg.GetChosenFolder();
+    const bool moving = !FolderMove::SameFolder(m_pBook->GetFolder(), folder);
+    if (!dlg.WasStored()) {
+        MessageBox(SettingsNotWrittenText(moving, m_pBook->GetFolder()), {}, MB_OK | MB_ICONERROR);
+        return;
+    }
     try {
-        m_pBook->SetFolder(
-            folder, [](const std::u16string& stored) { CAppSettings().WriteSavePath(stored); });
+        m_pBook->SetFolder(folder, [](const std::u16string& stored) {
+            if (!CAppSettings().WriteSavePath(stored)) throw SettingsNotWritten{};
+        });
+    } catch (const SettingsNotWritten&) {
+        m_strSavePath = m_pBook->GetFolder();
+        MessageBox(SettingsNotWrittenText(moving, m_pBook->GetFolder()), {}, MB_OK | MB_ICONERROR);
+        return;
     } catch (const CFileException&) {
         m_strSavePath = m_pBook->GetFolder();
         throw;

@@ -7,6 +7,7 @@
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CPaintDC.h"
+#include "platform/ui/DesktopZoom.h"
 #include "platform/ui/Keyboard.h"
 #include "res/resource.h"
 
@@ -56,6 +57,8 @@ LOGFONT PageNumberFont() {
 }  // namespace
 
 void CNoteDlg::ShowPage() {
+    // Every page command ends here: the page it shows takes the overview's place.
+    m_pOverview.reset();
     CClientDC dc(this);
     GetCanvas()->Show(&dc);
     ShowPageNumber(&dc);
@@ -63,7 +66,10 @@ void CNoteDlg::ShowPage() {
 
 void CNoteDlg::OnPaint() {
     CPaintDC dc(this);
-    GetCanvas()->Show(&dc);
+    if (m_pOverview)
+        m_pOverview->Draw(&dc);
+    else
+        GetCanvas()->Show(&dc);
 }
 
 void CNoteDlg::ShowPageNumber(CDC* pDC) {
@@ -86,7 +92,8 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
 void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     KillTimer(m_nTimer);
     PageNumberBox rects;
-    if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
+    // Over the overview the page's box would be a hole in it; the number went with the page.
+    if (!m_pOverview && PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
         CClientDC dc(this);
         GetCanvas()->CopyViewBox(&dc, rects.box.left, rects.box.top, rects.box.right,
                                  rects.box.bottom);
@@ -97,8 +104,15 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
 // The direction pad is the handheld's; the rest are the keys a desktop user reaches for, each
 // the same as a button or a command of the window.
 void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    if (m_pOverview && OverviewKeyDown(nChar)) {
+        Default();
+        return;
+    }
     if (GetKeyState(VK_CONTROL) < 0) {
         switch (nChar) {
+            case 'G':
+                ShowOverview();
+                break;
             case 'N':
                 OnNewNote();
                 break;
@@ -110,6 +124,15 @@ void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
                 break;
             case 'Y':
                 OnRedo();
+                break;
+            case VK_OEM_PLUS:  // Ctrl+= and Ctrl++
+                StepDesktopZoom(DesktopZoomStep::Larger);
+                break;
+            case VK_OEM_MINUS:
+                StepDesktopZoom(DesktopZoomStep::Smaller);
+                break;
+            case '0':
+                StepDesktopZoom(DesktopZoomStep::Default);
                 break;
             case 'Q':
             case 'W':
@@ -157,6 +180,11 @@ void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
 
 // One page per notch: towards the user the next, away the previous.
 void CNoteDlg::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
+    if (m_pOverview) {
+        OverviewWheel(zDelta / WHEEL_DELTA);
+        Default();
+        return;
+    }
     for (int notches = zDelta / WHEEL_DELTA; notches != 0; notches += notches < 0 ? 1 : -1) {
         if (notches < 0)
             OnNextPage();

@@ -10,7 +10,6 @@
 // measured is the processor time per move of this program and of the X server, from /proc,
 // beside the same for a present of the whole window.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,6 +41,7 @@
 #include "platform/ui/qt/TopWindow.h"
 #include "res/Resources.h"
 #include "res/resource.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ namespace {
 // set roots of their own.
 class NoteRoot {
   public:
-    NoteRoot()
-        : m_dir(std::filesystem::temp_directory_path() /
-                ("skrivo-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir / "root");
+    NoteRoot() : m_dir("skrivo-bench-window") {
+        std::filesystem::create_directories(m_dir.path() / "root");
         Use();
-        Folder::Create(u"\\My documents");
+        if (!Folder::Create(u"\\My documents")) {
+            std::fprintf(stderr, "cannot make the benchmark's device folder\n");
+            std::exit(1);
+        }
         RegisterResources();
         CRegKey key(HKEY_CURRENT_USER, u"Software\\tarvik\\lumo");
         for (const auto& [name, value] : {std::pair{u"run", 1}, {u"size", 4}, {u"ink", 7}})
@@ -65,14 +65,13 @@ class NoteRoot {
                 std::exit(1);
             }
     }
-    ~NoteRoot() { std::filesystem::remove_all(m_dir); }
     void Use() {
-        DevicePath::SetRoot(m_dir / "root");
-        Registry::SetFile(m_dir / "registry.reg");
+        DevicePath::SetRoot(m_dir.path() / "root");
+        Registry::SetFile(m_dir.path() / "registry.reg");
     }
 
   private:
-    std::filesystem::path m_dir;
+    TempFolder m_dir;
 };
 
 // Counts the host's paints.

@@ -87,13 +87,15 @@ class CPageFile {
     };
     static StoredPicture ReadStoredPicture(Source& file);
 
+    // The version check and the sizes R and C, or the refusal; the source is left at the first
+    // stored row. For readers that take the rows one by one.
+    static Result ReadHeader(Source& file, int& rows, int& columns);
+
     // The version number read from the second byte of the version field on, as the C library's
     // text-to-number conversion reads it (independent of the locale); 0 when there is no number.
     static double VersionNumber(const unsigned char (&version)[6]);
 
   private:
-    // The version check and the sizes R and C, or the refusal.
-    static Result ReadHeader(Source& file, int& rows, int& columns);
     // rows x columns x 3 pixel bytes into a picture of width x height; null when they are
     // missing or the picture cannot be had.
     static std::unique_ptr<Dib24> ReadPixels(Source& file, int width, int height);

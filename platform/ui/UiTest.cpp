@@ -23,6 +23,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/qt/ButtonWindow.h"
 #include "platform/ui/qt/CommandBarWindow.h"
+#include "platform/ui/qt/DesktopSettings.h"
 #include "platform/ui/qt/DialogComboWindow.h"
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/KeyMap.h"
@@ -119,6 +120,8 @@ Surface toSurface(const QImage& source) {
 
 void EnsureApplication() {
     if (QCoreApplication::instance() != nullptr) return;
+    // No test keeps a zoom in the user's own settings.
+    ui_detail::desktop_settings::setFile({});
     static int argc = 1;
     static char name[] = "skrivo-test";
     static char* argv[] = {name, nullptr};
@@ -132,6 +135,10 @@ void SetZoom(int zoom) {
 
 int CurrentZoom() {
     return ui_detail::zoomForNewWindow();
+}
+
+void SetDesktopSettingsFile(const std::filesystem::path& file) {
+    ui_detail::desktop_settings::setFile(file);
 }
 
 void ProcessEvents() {

@@ -3,6 +3,7 @@
 // loops. Message boxes are answered through SetMessageBoxAnswerer (MessageBox.h).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,9 @@ void EnsureApplication();
 // largest that fits the desktop).
 void SetZoom(int zoom);
 int CurrentZoom();
+// The desktop settings file (where the zoom the user chose is kept) from now on; a test process
+// starts with none, so that nothing is kept.
+void SetDesktopSettingsFile(const std::filesystem::path& file);
 // Runs what has been posted (paints, posted commands, the host's paints into its backing store)
 // until nothing is left.
 void ProcessEvents();

@@ -123,7 +123,7 @@ TEST_F(CAppSettingsTest, ReadersSettleWhatIsStored) {
 }
 
 TEST_F(CAppSettingsTest, WritersStoreFourBytesAsBinaryWithoutARangeCheck) {
-    using Writer = void (CAppSettings::*)(int);
+    using Writer = bool (CAppSettings::*)(int);
     const struct {
         std::u16string name;
         Writer writer;

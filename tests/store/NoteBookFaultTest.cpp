@@ -206,7 +206,8 @@ TEST_F(NoteBookFaultTest, ChangeOfFolderThatCannotBeMadeOrHoldsAnotherBookMovesN
         std::u16string folder;
         std::function<void()> prepare;
     } cases[] = {
-        {"missing folder", u"\\missing", [] {}},
+        {"a file at the folder's name", u"\\taken",
+         [] { WriteDeviceFile(u"\\taken", LongBytes(7)); }},
         {"missing parent", u"\\missing\\Skrivo Doc", [] {}},
         {"another book's page", u"\\other",
          [] {

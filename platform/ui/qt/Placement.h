@@ -30,6 +30,7 @@ class Placement {
 
     bool isAppWindow() const { return m_appWindow; }
     int zoom() const { return m_zoom; }
+    void setZoom(int zoom) { m_zoom = zoom; }
     // Device pixels.
     QSize clientSize() const { return m_clientSize; }
     // What the host widget shows, in device pixels: the whole screen for an application window.

@@ -61,6 +61,12 @@ Presenter::Presenter(const Placement& placement, const Surface& screen, QWidget&
     m_shown.setDevicePixelRatio(double(m_displayScale) / placement.zoom());
 }
 
+void Presenter::rezoom() {
+    m_displayScale = ui_detail::displayScale(m_placement.zoom(), m_host.devicePixelRatio());
+    m_shown = QImage(m_placement.hostSize() * m_displayScale, QImage::Format_RGB32);
+    m_shown.setDevicePixelRatio(double(m_displayScale) / m_placement.zoom());
+}
+
 void Presenter::present(const CRect& block) {
     ++m_presents;
     const QRect r = QRect(block.left, block.top, block.Width(), block.Height())

@@ -28,6 +28,9 @@ class Presenter {
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
+    // The shown image made again for the placement's zoom now; presentAll fills it.
+    void rezoom();
+
     // Until it is set, an application window shows a blank command bar.
     void setCommandBar(const CommandBarWindow* bar) { m_commandBar = bar; }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
@@ -48,10 +49,7 @@ TopWindow::TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent)
       m_input(*this) {
     registry().push_back(this);
     m_host->setWindowTitle(toQString(dialog.caption));
-    m_host->setFixedSize(m_placement.hostSize() * zoom());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, (dialog.fontSize * 4 + 1) / 3) * zoom());
-    m_host->setFont(font);
+    sizeHost();
     m_controls = ControlSet::fromTemplate(*this, m_placement, m_template.items);
     placeOnDesktop();
     presentAll();
@@ -69,6 +67,34 @@ const std::vector<TopWindow*>& TopWindow::all() {
 
 QWidget* TopWindow::widget() const {
     return m_host.get();
+}
+
+void TopWindow::sizeHost() {
+    m_host->setFixedSize(m_placement.hostSize() * zoom());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, (m_template.fontSize * 4 + 1) / 3) * zoom());
+    m_host->setFont(font);
+}
+
+bool TopWindow::setZoom(int zoom) {
+    if (zoom == this->zoom()) return true;
+    if (!m_controls.empty() || zoom < 1) return false;
+    const QPoint centre = m_host->geometry().center();
+    m_placement.setZoom(zoom);
+    sizeHost();
+    m_presenter.rezoom();
+    QRect geometry(QPoint(0, 0), m_host->size());
+    geometry.moveCenter(centre);
+    if (const QScreen* screen = m_host->screen()) {
+        const QRect room = screen->availableGeometry();
+        geometry.moveLeft(std::clamp(geometry.left(), room.left(),
+                                     std::max(room.left(), room.right() + 1 - geometry.width())));
+        geometry.moveTop(std::clamp(geometry.top(), room.top(),
+                                    std::max(room.top(), room.bottom() + 1 - geometry.height())));
+    }
+    m_host->setGeometry(geometry);
+    presentAll();
+    return true;
 }
 
 void TopWindow::placeOnDesktop() {

@@ -49,6 +49,10 @@ class TopWindow : public Window {
     InputRouter& input() { return m_input; }
     bool isAppWindow() const { return m_placement.isAppWindow(); }
     int zoom() const { return m_placement.zoom(); }
+    // The window at another zoom: the host resized about its centre (kept on the screen) and
+    // everything presented afresh, the screen's pixels unchanged. For a window without template
+    // controls (an application window), whose every pixel the presenter draws; false otherwise.
+    bool setZoom(int zoom);
     // Display pixels per device pixel: the zoom times the screen's pixel ratio, whole.
     int displayScale() const { return m_presenter.displayScale(); }
     const DialogTemplate& dialogTemplate() const { return m_template; }
@@ -116,6 +120,8 @@ class TopWindow : public Window {
 
   private:
     void placeOnDesktop();
+    // The host's fixed size and font for the zoom.
+    void sizeHost();
 
     CWnd& m_owner;
     CWnd* m_parent;
