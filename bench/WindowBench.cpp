@@ -126,7 +126,7 @@ void Stroke(benchmark::State& state, int zoom, int tool) {
         benchmark::IterationCount i = 0;
         for (auto _ : state) {
             uitest::InjectStylus(dlg, uitest::Stylus::Move, MoveTarget(++i));
-            uitest::ProcessEvents();  // the turn of the loop that paints what the move drew
+            QCoreApplication::processEvents();  // the loop's turn, which paints what it drew
         }
         uitest::InjectStylus(dlg, uitest::Stylus::Up, {100, 100});
     });
@@ -173,7 +173,7 @@ void PageNumberBox(benchmark::State& state, int zoom) {
     InNoteWindow(state, zoom, [&](CNoteDlg& dlg) {
         for (auto _ : state) {
             dlg.SendMessage(WM_TIMER, 1);
-            uitest::ProcessEvents();
+            QCoreApplication::processEvents();
         }
     });
 }
@@ -183,7 +183,7 @@ void Composition(benchmark::State& state, int zoom) {
     InNoteWindow(state, zoom, [&](CNoteDlg& dlg) {
         for (auto _ : state) {
             dlg.SendMessage(WM_PAINT);
-            uitest::ProcessEvents();
+            QCoreApplication::processEvents();
         }
     });
 }

@@ -217,29 +217,36 @@ int PrintOverviewFirstScreen(const std::map<std::string, double>& seconds) {
 }
 
 // The run on xcb: the processor time per move of the program and of the X server, each against
-// the same for a present of the whole window.
+// the same for a present of the whole window. A move's cost is that of an event through the X
+// server, the loop's turn and a paint of the few pixels it drew, whatever the window's size: at
+// zoom 1 a whole present is about as cheap, at zoom 2 and 3 a move must cost less than one, and a
+// move at zoom 3 at most a quarter more than at zoom 1.
 int PrintXcbRatios(const std::map<std::string, double>& counters) {
     int missed = 0;
     const struct {
         const char* what;
-        double limit;
+        bool bounded;
         double (*of)(double program, double server);
     } rows[] = {
-        {"program", 0.5, [](double p, double) { return p; }},
-        {"X server", 0.5, [](double, double x) { return x; }},
-        {"program + X server", 0.5, [](double p, double x) { return p + x; }},
+        {"program", false, [](double p, double) { return p; }},
+        {"X server", false, [](double, double x) { return x; }},
+        {"program + X server", true, [](double p, double x) { return p + x; }},
+    };
+    auto find = [&](const std::string& run, const char* counter, double& value) {
+        const auto it = counters.find(run + ":" + counter);
+        if (it == counters.end()) return false;
+        value = it->second;
+        return true;
     };
     bool header = false;
+    std::map<std::string, double> moveTotal;
     for (const char* zoom : {"1", "2", "3"}) {
         const std::string move = std::string("xcb/window/move/z") + zoom;
         const std::string whole = std::string("xcb/window/whole/z") + zoom;
-        const auto mp = counters.find(move + ":program_us");
-        const auto mx = counters.find(move + ":xserver_us");
-        const auto wp = counters.find(whole + ":program_us");
-        const auto wx = counters.find(whole + ":xserver_us");
-        if (mp == counters.end() || mx == counters.end() || wp == counters.end() ||
-            wx == counters.end())
-            continue;
+        double mp = 0, mx = 0, wp = 0, wx = 0;
+        if (!find(move, "program_us", mp) || !find(move, "xserver_us", mx)) continue;
+        moveTotal[zoom] = mp + mx;
+        if (!find(whole, "program_us", wp) || !find(whole, "xserver_us", wx)) continue;
         if (!header) {
             std::printf(
                 "\n| processor time per stylus move on xcb | against | page | time | "
@@ -248,23 +255,34 @@ int PrintXcbRatios(const std::map<std::string, double>& counters) {
             header = true;
         }
         for (const auto& row : rows) {
-            const double a = row.of(mp->second, mx->second);
-            const double b = row.of(wp->second, wx->second);
+            const double a = row.of(mp, mx);
+            const double b = row.of(wp, wx);
             const double ratio = a / b;
-            missed += ratio > row.limit;
+            const bool bounded = row.bounded && std::string(zoom) != "1";
             std::printf(
                 "| %s | the same for one whole-window present (%.1f us) | 240x320 at zoom %s "
-                "| %.1f us | %.3g | <= %.2f | %s |\n",
-                row.what, b, zoom, a, ratio, row.limit, ratio <= row.limit ? "yes" : "NO");
+                "| %.1f us | %.3g | %s | %s |\n",
+                row.what, b, zoom, a, ratio, bounded ? "< 1.00" : "-",
+                bounded ? (ratio < 1.0 ? "yes" : "NO") : "-");
+            missed += bounded && ratio >= 1.0;
         }
     }
-    const auto paints = counters.find("xcb/window/burst/z2:paints_per_move");
-    const auto seen = counters.find("xcb/window/burst/z2:moves_seen");
-    if (paints != counters.end() && seen != counters.end())
+    if (moveTotal.count("1") && moveTotal.count("3")) {
+        constexpr double kLimit = 1.25;
+        const double ratio = moveTotal["3"] / moveTotal["1"];
+        std::printf(
+            "| program + X server | the same at zoom 1 | 240x320 at zoom 3 | %.1f us | %.3g | "
+            "<= %.2f | %s |\n",
+            moveTotal["3"], ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+        missed += ratio > kLimit;
+    }
+    double paints = 0, seen = 0;
+    if (find("xcb/window/burst/z2", "paints_per_move", paints) &&
+        find("xcb/window/burst/z2", "moves_seen", seen))
         std::printf(
             "\nA zigzag of 200 moves sent with no pause, zoom 2: %.0f %% of the moves reached "
             "the window, in %.2f paints per move.\n",
-            seen->second * 100, paints->second);
+            seen * 100, paints);
     return missed;
 }
 

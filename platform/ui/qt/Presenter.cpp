@@ -133,10 +133,11 @@ void Presenter::renderScreen(QImage& image, const QRect& block) const {
 // store's pixels where the paint goes there and they are an image of 32-bit words at the same
 // ratio (so for every stylus move on the offscreen and the xcb back ends), else through a painter
 // (a grab, a 16-bit or colour-swapped X visual).
-void Presenter::paint(QWidget& host, const QRegion& region, bool toBackingStore) const {
+void Presenter::paint(QWidget& host, const QRegion& region, const QPaintDevice* target) const {
     const qreal ratio = m_shown.devicePixelRatio();
-    QBackingStore* store = toBackingStore ? host.backingStore() : nullptr;
-    auto* pixels = store != nullptr ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    QBackingStore* store = host.backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    auto* pixels = target == nullptr || target == device ? dynamic_cast<QImage*>(device) : nullptr;
     if (pixels != nullptr && takesOpaqueWords(pixels->format()) &&
         pixels->devicePixelRatio() == ratio && pixels->size() == m_shown.size()) {
         for (const QRect& r : region) copyBlock(m_shown, displayBlock(r, ratio), *pixels);

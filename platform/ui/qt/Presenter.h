@@ -10,6 +10,7 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+class QPaintDevice;
 class QRegion;
 class QWidget;
 class Surface;
@@ -51,9 +52,10 @@ class Presenter {
     // What presentAll would show now, made apart from the shown image.
     QImage renderAfresh() const;
 
-    // The host widget's paint of region (host pixels). toBackingStore: the paint goes to the
-    // host's backing store, not to a grab or render of it elsewhere.
-    void paint(QWidget& host, const QRegion& region, bool toBackingStore) const;
+    // The host widget's paint of region (host pixels). target: where Qt sends the host's paint
+    // (its backing store's pixels in a paint of the window, an image in a grab or render; null
+    // where it sends it nowhere else).
+    void paint(QWidget& host, const QRegion& region, const QPaintDevice* target) const;
 
   private:
     void renderAll(QImage& image) const;
