@@ -14,9 +14,11 @@ jobs="$(nproc)"
 # Every C++ file of the tree in the tree's own style (.clang-format); the diff says where not.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-# Peak memory over many page turns, in a build whose allocator the sanitizers do not change.
+# Peak memory over many page turns and of the export's large pages, in a build whose allocator
+# the sanitizers do not change.
 cmake --preset memory >/dev/null
-cmake --build --preset memory --parallel "$jobs" --target skrivo_app_tests canvas_tests
+cmake --build --preset memory --parallel "$jobs" --target skrivo_app_tests canvas_tests \
+    export_tests skrivo-export
 ctest --preset memory
 
 # The parsers of outside input, fed random bytes.

@@ -1,46 +1,26 @@
-// Message boxes over QMessageBox, with the answerer that lets a test take the place of the user.
+// Message boxes at the zoom (qt/MessageBoxWindow), with the answerer that lets a test take the
+// place of the user.
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QString>
 
 #include <utility>
 
-#include "platform/ui/qt/Text.h"
+#include "platform/ui/qt/MessageBoxWindow.h"
 
 namespace {
-
-using ui_detail::toQString;
 
 MessageBoxAnswerer& answerer() {
     static MessageBoxAnswerer theAnswerer;
     return theAnswerer;
 }
 
-QMessageBox::Icon iconFor(unsigned type) {
-    switch (type & 0xF0u) {
-        case MB_ICONERROR:
-            return QMessageBox::Critical;
-        case MB_ICONQUESTION:
-            return QMessageBox::Question;
-        case MB_ICONEXCLAMATION:
-            return QMessageBox::Warning;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
-
 int showBox(const MessageBoxRequest& request) {
-    const bool yesNo = (request.type & 0x0Fu) == MB_YESNO;
-    QMessageBox box(iconFor(request.type), toQString(request.caption), toQString(request.text),
-                    yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    const int pressed = box.exec();
-    if (!yesNo) return IDOK;
-    return pressed == QMessageBox::Yes ? IDYES : IDNO;
+    ui_detail::MessageBoxWindow box(request, ui_detail::messageBoxZoom(),
+                                    QApplication::activeWindow());
+    return box.run();
 }
 
 }  // namespace
