@@ -42,7 +42,7 @@ xvfb=$!
 read -r number <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$number"
 export XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
 unset QT_QPA_PLATFORM
 
 # Processor time of every thread of a process so far, in nanoseconds.
