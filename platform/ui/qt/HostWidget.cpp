@@ -42,7 +42,7 @@ bool HostWidget::stylusHeld() const {
 }
 
 void HostWidget::paintEvent(QPaintEvent* event) {
-    if (m_top != nullptr) m_top->presenter().paint(*this, event->region());
+    if (m_top != nullptr) m_top->presenter().paint(*this, event->region(), redirected(nullptr));
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {
