@@ -54,8 +54,11 @@ std::string OutputFiles::File::Failure(int error) const {
 
 OutputFiles::File* OutputFiles::Add(const fs::path& target, const fs::path& named,
                                     std::string& error) {
-    std::string temp =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Built by appending: GCC 12's optimiser takes "." + name for an overlapping copy and warns.
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temp = (target.parent_path() / hidden).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = Message(named, errno);
