@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/Surface.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TreeTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -33,6 +34,16 @@ void ProcessEvents();
 void WhenDialogRuns(unsigned templateId, std::function<void(CDialog&)> action);
 // The innermost running modal dialog of the template, or null.
 CDialog* FindRunningDialog(unsigned templateId);
+// Runs action inside every modal run that has no action of its own waiting, as WhenDialogRuns
+// does; an empty function stops that.
+void WhenEveryDialogRuns(std::function<void(CDialog&)> action);
+
+// The real message boxes (those shown while no answerer is set), as the user answers them: action
+// runs inside the loop of every box shown from now on, once the box is up (an empty function stops
+// that), and PressMessageBoxButton presses IDOK, IDYES or IDNO on the innermost box shown; false
+// when no box is shown or it has no such button.
+void WhenMessageBoxRuns(std::function<void(const MessageBoxRequest&)> action);
+bool PressMessageBoxButton(int button);
 
 // The stylus, as Qt mouse events on the window's host widget. InjectMouse takes host pixels
 // relative to the client area's top-left corner (they may lie outside it); InjectStylus takes
@@ -91,6 +102,9 @@ bool PressTaskBarOk(CWnd& wnd);
 bool PressToolBarButton(CWnd& wnd, int index);         // 0 is the leftmost tool bar button
 bool ChooseMenuItem(CWnd& wnd, UINT command);          // opens the menu, taps the item
 bool ChooseCommandBarComboItem(CWnd& wnd, int index);  // the first combo box of the bar
+// Presses the menu's button, drags onto the item and lets go there, in one stroke, as the host's
+// window system delivers it (the open menu takes the drag, as it grabs the pointer).
+bool DragToMenuItem(CWnd& wnd, UINT command);
 
 // The window's screen as it is now (client size), the number of WM_PAINTs delivered to it, and
 // the number of times it was presented.
