@@ -113,14 +113,21 @@ void HostWidget::showOkPressed(bool pressed) {
 }
 
 // Only the exposed part, copied one to one from what the window shows: straight into the
-// backing store's pixels where it is an image of the same format and ratio (so for every stylus
-// move), else through a painter.
+// backing store's pixels where this paint goes there and they are an image of the same format and
+// ratio (so for every stylus move), else through a painter. A paint into anything else (grab(),
+// render() into a picture or a printer) must reach that device: the backing store is then not
+// what is being painted, and copying into it would leave the real target unpainted.
 void HostWidget::paintEvent(QPaintEvent* event) {
     if (m_top == nullptr) return;
     const QImage& shown = m_top->shown();
     const qreal ratio = shown.devicePixelRatio();
     QBackingStore* store = backingStore();
-    auto* pixels = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    QPoint offset;
+    QPaintDevice* target = sharedPainter() == nullptr ? redirected(&offset) : nullptr;
+    auto* pixels =
+        store != nullptr && target != nullptr && target == store->paintDevice() && offset.isNull()
+            ? dynamic_cast<QImage*>(target)
+            : nullptr;
     if (pixels != nullptr && pixels->format() == shown.format() &&
         pixels->devicePixelRatio() == ratio && pixels->size() == shown.size()) {
         for (const QRect& r : event->region()) copyBlock(shown, displayBlock(r, ratio), *pixels);
