@@ -208,6 +208,11 @@ void WhenEveryDialogRuns(std::function<void(CDialog&)> action) {
     ui_detail::setEveryRunAction(std::move(action));
 }
 
+bool RunEnded(CWnd& dialog) {
+    const TopWindow* top = topOf(dialog);
+    return top == nullptr || top->runEnded();
+}
+
 void WhenMessageBoxRuns(std::function<void(const MessageBoxRequest&)> action) {
     ui_detail::setEveryBoxAction(std::move(action));
 }

@@ -37,6 +37,9 @@ CDialog* FindRunningDialog(unsigned templateId);
 // Runs action inside every modal run that has no action of its own waiting, as WhenDialogRuns
 // does; an empty function stops that.
 void WhenEveryDialogRuns(std::function<void(CDialog&)> action);
+// True once EndDialog has ended the dialog's modal run (its loop stops as soon as control is back
+// in it), and for a dialog that is not running.
+bool RunEnded(CWnd& dialog);
 
 // The real message boxes (those shown while no answerer is set), as the user answers them: action
 // runs inside the loop of every box shown from now on, once the box is up (an empty function stops
