@@ -221,8 +221,10 @@ class RandomInputTest : public TempDeviceTest {
         } while (!TimeIsUp());
     }
 
-    // A start must find every page, each a page it can read, and nothing an interrupted change
-    // leaves behind; a folder the pages moved out of keeps none of them.
+    // The next start must find every page that has a file, each a page it can read, no page the
+    // book did not have, and nothing an interrupted change leaves behind; a folder the pages
+    // moved out of keeps none of them. A page made and never saved has no file, and the start
+    // counts it where a later page has one.
     void CheckSaveFolder() {
         Registry::Forget();
         const std::u16string folder = CAppSettings().ReadSavePath();
@@ -235,12 +237,19 @@ class RandomInputTest : public TempDeviceTest {
             EXPECT_FALSE(fs::exists(*DevicePath::ToHost(folder + parked)))
                 << Utf8(parked) << " left in " << where << Log();
         if (count.has_value()) {
-            EXPECT_EQ(*count, int(pages.size())) << "the index of " << where << Log();
+            const int found = NoteFolder::CountPages(pages, *count);
+            EXPECT_LE(found, m_lastCount) << "the next start finds " << found << " pages in "
+                                          << where << ", the book had " << m_lastCount << Log();
+            if (!pages.empty()) {
+                EXPECT_LT(pages.back(), found)
+                    << "page file " << pages.back() << " of " << where << " is no page of the "
+                    << found << " the next start finds (the index counts " << *count << ")"
+                    << Log();
+            }
         } else {
             EXPECT_TRUE(pages.empty()) << "page files without an index in " << where << Log();
         }
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            EXPECT_EQ(pages[i], int(i)) << "the page files of " << where << " have a gap" << Log();
             const std::string bytes =
                 ReadHostFile(*DevicePath::ToHost(folder + NoteFolder::PageName(pages[i])));
             CPageFile::MemorySource source(
@@ -263,8 +272,23 @@ class RandomInputTest : public TempDeviceTest {
                " actions)";
     }
 
+    // While a dialog or a box is up, the note window takes no stylus, though its timer goes on.
+    void PokeTheNoteWindowBelow() {
+        if (m_note == nullptr || !Chance(15)) return;
+        if (Chance(50)) {
+            g_log.Add("the page number's timer, under a modal window");
+            uitest::FireTimer(*m_note, 1);
+        } else {
+            g_log.Add("a tap on the note window, under a modal window");
+            EXPECT_FALSE(uitest::InjectStylus(*m_note, uitest::Stylus::Down, CPoint{100, 100}))
+                << "the note window took the stylus under a modal window" << Log();
+            uitest::InjectStylus(*m_note, uitest::Stylus::Up, CPoint{100, 100});
+        }
+    }
+
     void WorkDialog(CDialog& dialog) {
         ++m_dialogs[dialog.GetTemplateId()];
+        if (dialog.GetTemplateId() != IDD_NOTE_DIALOG) PokeTheNoteWindowBelow();
         switch (dialog.GetTemplateId()) {
             case IDD_NOTE_DIALOG:
                 WorkNoteWindow(static_cast<CNoteDlg&>(dialog));
@@ -418,7 +442,33 @@ class RandomInputTest : public TempDeviceTest {
         uitest::ProcessEvents();
     }
 
+    // What the note window holds and shows after every action: a page of the book, and on the
+    // host exactly what presenting the whole window would show.
+    void CheckNoteWindow(CNoteDlg& note, bool shown) {
+        const CNoteBook* book = note.GetBook();
+        ASSERT_NE(book, nullptr) << Log();
+        EXPECT_GE(book->GetCount(), 1) << Log();
+        EXPECT_TRUE(book->GetCurrent() >= 0 && book->GetCurrent() < book->GetCount())
+            << "page " << book->GetCurrent() << " of " << book->GetCount() << Log();
+        m_lastCount = book->GetCount();
+        if (!shown) return;
+        const Surface presented = uitest::ReadPresented(note);
+        const Surface whole = uitest::RenderWholeWindow(note);
+        ASSERT_EQ(presented.width(), whole.width()) << Log();
+        ASSERT_EQ(presented.height(), whole.height()) << Log();
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (presented.at(x, y) != whole.at(x, y)) {
+                    ADD_FAILURE() << "the host shows " << std::hex << presented.at(x, y) << " at "
+                                  << std::dec << x << "," << y << " where the window has "
+                                  << std::hex << whole.at(x, y) << Log();
+                    return;
+                }
+    }
+
     void WorkNoteWindow(CNoteDlg& note) {
+        m_note = &note;
+        if (note.GetBook() != nullptr) m_lastCount = note.GetBook()->GetCount();
         int exits = 0;
         while (!uitest::RunEnded(note)) {
             // About one run in three hundred actions ends by the user's choice.
@@ -429,12 +479,14 @@ class RandomInputTest : public TempDeviceTest {
                 OneNoteAction(note);
             }
             uitest::ProcessEvents();
+            if (!uitest::RunEnded(note)) CheckNoteWindow(note, Chance(4));
             if (exits > 50) {
                 ADD_FAILURE() << "the note window would not end" << Log();
                 uitest::SendCommand(note, IDCANCEL);
-                return;
+                break;
             }
         }
+        m_note = nullptr;
     }
 
     void LeaveProgram(CNoteDlg& note) {
@@ -519,6 +571,7 @@ class RandomInputTest : public TempDeviceTest {
 
     void AnswerBox(const MessageBoxRequest& box) {
         ++m_boxes;
+        PokeTheNoteWindowBelow();
         const bool yesNo = (box.type & 0x0Fu) == MB_YESNO;
         const int answer = yesNo ? (Chance(50) ? IDYES : IDNO) : IDOK;
         g_log.Add("box \"%s\": %s", Utf8(box.text).c_str(),
@@ -536,6 +589,8 @@ class RandomInputTest : public TempDeviceTest {
     std::thread m_watchdog;
     std::atomic<bool> m_done{false};
     std::u16string m_lastFolder;
+    CNoteDlg* m_note = nullptr;  // while its run goes on
+    int m_lastCount = 0;         // the book's page count when last seen
     std::map<unsigned, int> m_dialogs;
     int m_boxes = 0;
     int m_runs = 0;
