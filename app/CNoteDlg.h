@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/CNotePrompt.h"
+#include "app/COverview.h"
+#include "canvas/CInkHistory.h"
 #include "canvas/CInkPens.h"
 #include "canvas/CPaper.h"
 #include "platform/ui/CCommandBar.h"
@@ -34,6 +36,9 @@ class CNoteDlg : public CDialog {
     CPaper* GetPaper() { return m_pPaper.get(); }
     int GetTool() const { return int(m_nTool); }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
+    // The page overview while it is shown, else null.
+    COverview* GetOverview() { return m_pOverview.get(); }
+    const CInkHistory& GetHistory() const { return m_history; }
 
   protected:
     BOOL OnInitDialog() override;
@@ -50,6 +55,7 @@ class CNoteDlg : public CDialog {
     void OnTimer(UINT_PTR nIDEvent);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnClose();
     void ShowPageNumber(CDC* pDC);
     // Shows the current canvas and the page number on a window context.
@@ -69,6 +75,8 @@ class CNoteDlg : public CDialog {
     void OnSettings();
     void OnAbout();
     void OnExit();
+    void OnUndo();
+    void OnRedo();
 
   private:
     // What the window needs to run, made before anything that reads or writes a file.
@@ -81,6 +89,24 @@ class CNoteDlg : public CDialog {
     Tool TakeToolFromSelector(UINT nFlags);
     // Saves a modified page before the window ends; false when the user chose to stay.
     bool SaveBeforeClosing();
+    // A change of the current page's ink, for undo: begun before its first pixel, ended after
+    // its last. A change still open when anything else acts on the pages (a key while the
+    // stylus is held) is ended first, so that it is a step of the page it was made on.
+    void BeginInkChange();
+    void EndInkChange();
+
+    // The page overview (Ctrl+G), shown in the page area in place of the page; while it is shown
+    // it takes the stylus, the wheel and the keys it knows.
+    void ShowOverview();
+    // Back to the page shown before.
+    void CloseOverview();
+    // The page opened as a page command opens one, with its number.
+    void OpenFromOverview(int page);
+    void DrawOverview();
+    // False for a key the overview leaves to the window.
+    bool OverviewKeyDown(UINT nChar);
+    void OverviewStylus(UINT message, UINT nFlags, CPoint point);
+    void OverviewWheel(int notches);
 
     HICON m_hIcon = nullptr;
     UINT_PTR m_nTimer = 0;
@@ -97,4 +123,8 @@ class CNoteDlg : public CDialog {
     std::unique_ptr<CInkPens> m_pPens;
     CPoint m_ptLast;
     bool m_bPenDown = false;
+    std::unique_ptr<COverview> m_pOverview;
+    // Every page's undo and redo steps, for as long as the window runs.
+    CInkHistory m_history;
+    int m_nChangePage = -1;  // the page of the change open, or -1
 };

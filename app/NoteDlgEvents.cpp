@@ -13,6 +13,7 @@ const EventTable& CNoteDlg::GetThisEventTable() {
                                       E::Message<WM_TIMER>(&CNoteDlg::OnTimer),
                                       E::Message<WM_KEYDOWN>(&CNoteDlg::OnKeyDown),
                                       E::Message<WM_KEYUP>(&CNoteDlg::OnKeyUp),
+                                      E::Message<WM_MOUSEWHEEL>(&CNoteDlg::OnMouseWheel),
                                       E::Message<WM_CLOSE>(&CNoteDlg::OnClose),
                                       E::Command(ID_NEW_NOTE, &CNoteDlg::OnNewNote),
                                       E::Command(ID_TOOLBAR_NEW, &CNoteDlg::OnNewNote),

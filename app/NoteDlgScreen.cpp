@@ -1,5 +1,5 @@
 // What the note window shows and when: the page with its number, the paint, the page number in
-// its corner for two seconds, the timer that takes it away, and the direction keys.
+// its corner for two seconds, the timer that takes it away, the keys and the mouse wheel.
 #include <string>
 
 #include "app/CNoteDlg.h"
@@ -7,6 +7,9 @@
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CPaintDC.h"
+#include "platform/ui/DesktopZoom.h"
+#include "platform/ui/Keyboard.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ LOGFONT PageNumberFont() {
 }  // namespace
 
 void CNoteDlg::ShowPage() {
+    // Every page command ends here: the page it shows takes the overview's place.
+    m_pOverview.reset();
     CClientDC dc(this);
     GetCanvas()->Show(&dc);
     ShowPageNumber(&dc);
@@ -61,7 +66,10 @@ void CNoteDlg::ShowPage() {
 
 void CNoteDlg::OnPaint() {
     CPaintDC dc(this);
-    GetCanvas()->Show(&dc);
+    if (m_pOverview)
+        m_pOverview->Draw(&dc);
+    else
+        GetCanvas()->Show(&dc);
 }
 
 void CNoteDlg::ShowPageNumber(CDC* pDC) {
@@ -84,7 +92,8 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
 void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     KillTimer(m_nTimer);
     PageNumberBox rects;
-    if (PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
+    // Over the overview the page's box would be a hole in it; the number went with the page.
+    if (!m_pOverview && PageNumberRects(m_nPgNoPos, m_nWidth, m_nHeight, &rects)) {
         CClientDC dc(this);
         GetCanvas()->CopyViewBox(&dc, rects.box.left, rects.box.top, rects.box.right,
                                  rects.box.bottom);
@@ -92,7 +101,50 @@ void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
     Default();
 }
 
+// The direction pad is the handheld's; the rest are the keys a desktop user reaches for, each
+// the same as a button or a command of the window.
 void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    if (m_pOverview && OverviewKeyDown(nChar)) {
+        Default();
+        return;
+    }
+    if (GetKeyState(VK_CONTROL) < 0) {
+        switch (nChar) {
+            case 'G':
+                ShowOverview();
+                break;
+            case 'N':
+                OnNewNote();
+                break;
+            case 'Z':
+                if (GetKeyState(VK_SHIFT) < 0)
+                    OnRedo();
+                else
+                    OnUndo();
+                break;
+            case 'Y':
+                OnRedo();
+                break;
+            case VK_OEM_PLUS:  // Ctrl+= and Ctrl++
+                StepDesktopZoom(DesktopZoomStep::Larger);
+                break;
+            case VK_OEM_MINUS:
+                StepDesktopZoom(DesktopZoomStep::Smaller);
+                break;
+            case '0':
+                StepDesktopZoom(DesktopZoomStep::Default);
+                break;
+            case 'Q':
+            case 'W':
+                // As the task bar's "ok".
+                PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+                break;
+            default:
+                break;
+        }
+        Default();
+        return;
+    }
     switch (nChar) {
         case VK_UP:
             if (m_nTool > Tool::Hand) {
@@ -107,13 +159,37 @@ void CNoteDlg::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
             }
             break;
         case VK_LEFT:
+        case VK_PRIOR:
             OnPrevPage();
             break;
         case VK_RIGHT:
+        case VK_NEXT:
             OnNextPage();
+            break;
+        case VK_HOME:
+            OnFirstPage();
+            break;
+        case VK_END:
+            OnLastPage();
             break;
         default:
             break;
+    }
+    Default();
+}
+
+// One page per notch: towards the user the next, away the previous.
+void CNoteDlg::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
+    if (m_pOverview) {
+        OverviewWheel(zDelta / WHEEL_DELTA);
+        Default();
+        return;
+    }
+    for (int notches = zDelta / WHEEL_DELTA; notches != 0; notches += notches < 0 ? 1 : -1) {
+        if (notches < 0)
+            OnNextPage();
+        else
+            OnPrevPage();
     }
     Default();
 }

@@ -1,5 +1,8 @@
 // The note window's set-up and tear-down.
 #include "app/CNoteDlg.h"
+
+#include <stdexcept>
+
 #include "dialogs/CAboutDlg.h"
 #include "platform/files/CFileException.h"
 #include "platform/files/Folder.h"
@@ -44,15 +47,19 @@ void CNoteDlg::MakeParts() {
 
     m_pPaper = std::make_unique<CPaper>(m_nWidth, m_nHeight);
 
-    m_cmdBar.Create(this);
-    m_cmdBar.InsertMenuBar(IDR_MENU);
-    m_cmdBar.InsertSeparator(6);
-    m_pToolCombo = m_cmdBar.InsertComboBox(55, CBS_DROPDOWNLIST | WS_VSCROLL, IDC_TOOL_COMBO);
+    // The bar is built from the program's own resources: a part that cannot be made is a broken
+    // build, which ends the set-up at the dialog boundary rather than run without the selector.
+    const bool barMade =
+        m_cmdBar.Create(this) && m_cmdBar.InsertMenuBar(IDR_MENU) && m_cmdBar.InsertSeparator(6);
+    m_pToolCombo = barMade
+                       ? m_cmdBar.InsertComboBox(55, CBS_DROPDOWNLIST | WS_VSCROLL, IDC_TOOL_COMBO)
+                       : nullptr;
+    if (m_pToolCombo == nullptr || !m_cmdBar.LoadToolBar(IDR_TOOLBAR))
+        throw std::logic_error("the note window's command bar could not be built");
     m_pToolCombo->AddString(u"Hand");
     m_pToolCombo->AddString(u"Pen");
     m_pToolCombo->AddString(u"Eraser");
     m_pToolCombo->SetCurSel(0);
-    m_cmdBar.LoadToolBar(IDR_TOOLBAR);
 
     m_bPenDown = false;
     m_pPens = std::make_unique<CInkPens>();
@@ -64,7 +71,9 @@ void CNoteDlg::MakeParts() {
 void CNoteDlg::OpenNoteBook() {
     CAppSettings settings;
     m_strSavePath = settings.ReadSavePath();
-    Folder::Create(m_strSavePath);
+    // False for a folder that is there already; one that cannot be made shows as the file error
+    // of the first save into it.
+    static_cast<void>(Folder::Create(m_strSavePath));
 
     // The paper keeps the note colour and the opacity it was tinted with.
     {

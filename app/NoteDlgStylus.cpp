@@ -1,5 +1,6 @@
 // Stylus input: the tool in force is the selector's, read again at every stylus event; a stroke of
-// a tablet pen's eraser end erases, whatever the selector shows.
+// a tablet pen's eraser end erases, whatever the selector shows. While the overview is shown the
+// stylus is its own, and no stroke lands on the page.
 #include "app/CNoteDlg.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
@@ -11,6 +12,12 @@ Tool CNoteDlg::TakeToolFromSelector(UINT nFlags) {
 }
 
 void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_pOverview) {
+        OverviewStylus(WM_LBUTTONDOWN, nFlags, point);
+        Default();
+        return;
+    }
+    BeginInkChange();
     m_ptLast = point;
     m_bPenDown = true;
     const Tool tool = TakeToolFromSelector(nFlags);
@@ -25,6 +32,11 @@ void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_pOverview) {
+        OverviewStylus(WM_MOUSEMOVE, nFlags, point);
+        Default();
+        return;
+    }
     if (m_bPenDown && (nFlags & MK_LBUTTON)) {
         const Tool tool = TakeToolFromSelector(nFlags);
         {
@@ -42,6 +54,11 @@ void CNoteDlg::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_pOverview) {
+        OverviewStylus(WM_LBUTTONUP, nFlags, point);
+        Default();
+        return;
+    }
     m_bPenDown = false;
     const Tool tool = TakeToolFromSelector(nFlags);
     if (tool != Tool::Hand && tool != Tool::Eraser)
@@ -50,5 +67,6 @@ void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
         CClientDC dc(this);
         GetCanvas()->Show(&dc);
     }
+    EndInkChange();
     Default();
 }

@@ -1,6 +1,8 @@
 // Exporting a thousand pages to PNG files with skrivo-export's own code, beside the same page
 // files read and encoded with Qt alone (QFile, a QImage over the bytes, QImageWriter). PNG
-// encoding is most of both; the export must cost at most three times the Qt-only peer.
+// encoding is most of both. The export also writes each file beside its target, makes them all
+// durable in one flush and renames them into place, which the peer does not; with all that it
+// must cost at most 1.3 times the Qt-only peer.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/skrivo-export/NoteExport.h"
 
 namespace fs = std::filesystem;
@@ -46,21 +49,19 @@ std::string PageFile(int page) {
 
 // The thousand pages, written once, and an output folder emptied before every run.
 struct Book {
-    Book() {
-        std::string pattern = (fs::temp_directory_path() / "skrivo-bench-export-XXXXXX").string();
-        base = mkdtemp(pattern.data());
+    Book() : temp("skrivo-bench-export"), base(temp.path()) {
         folder = base / "notes";
         fs::create_directories(folder);
         for (int i = 0; i < kPages; ++i)
             std::ofstream(folder / ("notefile" + std::to_string(i) + ".dat"), std::ios::binary)
                 << PageFile(i);
     }
-    ~Book() { fs::remove_all(base); }
     fs::path Output() const {
         fs::remove_all(base / "out");
         fs::create_directories(base / "out");
         return base / "out";
     }
+    TempFolder temp;
     fs::path base;
     fs::path folder;
 };

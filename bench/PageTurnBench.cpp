@@ -22,7 +22,7 @@ namespace {
 void PageTurn(benchmark::State& state, int w, int h) {
     BenchRoot root;
     BenchPage page(w, h);
-    Folder::Create(u"\\Notes");
+    if (!Folder::Create(u"\\Notes")) std::abort();  // a fresh root: the folder must be new
     CNoteBook book(w, h, page.prompt);
     book.SetPaper(page.paper.GetBitmap());
     book.SetFolder(u"\\Notes");

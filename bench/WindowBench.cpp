@@ -5,7 +5,6 @@
 // box and a composition, at zoom 1, 2 and 3. Each reports the host's paints per iteration: 1
 // where it presents, 0 for the drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QEvent>
 #include <QObject>
@@ -27,6 +26,7 @@
 #include "platform/ui/qt/TopWindow.h"
 #include "res/Resources.h"
 #include "res/resource.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ namespace {
 // set roots of their own.
 class NoteRoot {
   public:
-    NoteRoot()
-        : m_dir(std::filesystem::temp_directory_path() /
-                ("skrivo-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir / "root");
+    NoteRoot() : m_dir("skrivo-bench-window") {
+        std::filesystem::create_directories(m_dir.path() / "root");
         Use();
-        Folder::Create(u"\\My documents");
+        if (!Folder::Create(u"\\My documents")) {
+            std::fprintf(stderr, "cannot make the benchmark's device folder\n");
+            std::exit(1);
+        }
         RegisterResources();
         CRegKey key(HKEY_CURRENT_USER, u"Software\\tarvik\\lumo");
         for (const auto& [name, value] : {std::pair{u"run", 1}, {u"size", 4}, {u"ink", 7}})
@@ -50,14 +50,13 @@ class NoteRoot {
                 std::exit(1);
             }
     }
-    ~NoteRoot() { std::filesystem::remove_all(m_dir); }
     void Use() {
-        DevicePath::SetRoot(m_dir / "root");
-        Registry::SetFile(m_dir / "registry.reg");
+        DevicePath::SetRoot(m_dir.path() / "root");
+        Registry::SetFile(m_dir.path() / "registry.reg");
     }
 
   private:
-    std::filesystem::path m_dir;
+    TempFolder m_dir;
 };
 
 // Counts the host's paints.

@@ -1,5 +1,5 @@
 // Runs the benchmarks and ends with the table of ratios that the hot paths must reach, each
-// taken from this one run.
+// taken from this one run; exits with 1 when any of them missed its bound.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,11 +23,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
+            if (run.run_type == Run::RT_Iteration || median) {
                 seconds[run.run_name.str()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+                for (const auto& [name, counter] : run.counters)
+                    counters[run.run_name.str() + ":" + name] = counter.value;
+            }
         }
     }
     std::map<std::string, double> seconds;
+    std::map<std::string, double> counters;
 
   private:
     static double Scale(benchmark::TimeUnit unit) {
@@ -62,10 +66,19 @@ constexpr Figure kFigures[] = {
     {"pen/skrivo", "pen move", "pen/qt", "QPainter peer", 1.0},
     {"eraser/skrivo", "eraser move", "compose/skrivo", "one full composition", 0.10},
     {"pageturn/skrivo", "page turn", "pageturn/floor", "POSIX write, fsync, rename, read", 1.5},
-    {"export/skrivo", "export of 1,000 pages to PNG", "export/qt", "Qt: read, QImage, PNG", 3.0},
+    {"export/skrivo", "export of 1,000 pages to PNG", "export/qt", "Qt: read, QImage, PNG", 1.3},
     // Each rename of ours also checks both device paths and refuses to replace a file.
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
+    // A row of three pages read, reduced, and the whole overview drawn and presented.
+    {"overview/row", "overview scrolled one row", "overview/pageturns",
+     "three page turns: read, composed, numbered, presented", 1.0},
+    {"overview/row", "overview scrolled one row", "overview/pagereads", "three page reads alone",
+     0},
+    {"undo/clear", "undo and redo of a whole-page clear", "compose/skrivo", "one full composition",
+     1.0},
+    {"delete/skrivo", "delete page 1 of 10,000", "delete/floor",
+     "9,999 POSIX renames in the folder", 1.5},
     {"window/move", "stylus move, whole path", "window/whole", "one whole-window present", 0.05,
      true},
     {"window/move", "stylus move, whole path", "window/pen", "the pen's own drawing", 0, true},
@@ -102,9 +115,13 @@ struct Growth {
 constexpr Growth kGrowths[] = {
     {"reorder/10000", "reorder/1000", "Re-Order Note dialog opened", "the same at 1,000 pages",
      "10,000 pages", 15.0},
+    {"overview/open/10000", "overview/open/1000", "overview opened (Ctrl+G)",
+     "the same at 1,000 pages", "10,000 pages", 1.5},
 };
 
-void PrintRatios(const std::map<std::string, double>& seconds) {
+// Prints the table; returns how many ratios missed their bounds.
+int PrintRatios(const std::map<std::string, double>& seconds) {
+    int missed = 0;
     std::printf("\n| path | against | page | time | ratio | must reach | reached |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const Figure& f : kFigures)
@@ -118,26 +135,57 @@ void PrintRatios(const std::map<std::string, double>& seconds) {
                             page.c_str(), a->second * 1e6, ratio);
                 continue;
             }
+            const bool reached = f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit;
+            missed += !reached;
             std::printf("| %s | %s | %s | %.1f us | %.3g | %s %.2f | %s |\n", f.what, f.overWhat,
                         page.c_str(), a->second * 1e6, ratio, f.limit == 1.0 ? "<" : "<=", f.limit,
-                        (f.limit == 1.0 ? ratio < f.limit : ratio <= f.limit) ? "yes" : "NO");
+                        reached ? "yes" : "NO");
         }
     for (const Growth& g : kGrowths) {
         const auto a = seconds.find(g.large);
         const auto b = seconds.find(g.small);
         if (a == seconds.end() || b == seconds.end()) continue;
         const double ratio = a->second / b->second;
+        missed += ratio > g.limit;
         std::printf("| %s | %s | %s | %.1f us | %.3g | <= %.2f | %s |\n", g.what, g.overWhat,
                     g.size, a->second * 1e6, ratio, g.limit, ratio <= g.limit ? "yes" : "NO");
     }
+    return missed;
+}
+
+// A short stroke's history entry against the bytes of the rectangle it changed. Returns how
+// many entries missed their bound.
+int PrintEntryRatio(const std::map<std::string, double>& counters) {
+    constexpr double kLimit = 4.0;
+    bool header = false;
+    int missed = 0;
+    for (const PageSize& size : kPageSizes) {
+        const std::string run = std::string("undo/stroke/") + size.name;
+        const auto entry = counters.find(run + ":entry_bytes");
+        const auto rect = counters.find(run + ":rect_bytes");
+        if (entry == counters.end() || rect == counters.end() || rect->second <= 0) continue;
+        if (!header) {
+            std::printf("\n| entry | against | page | bytes | ratio | must reach | reached |\n");
+            std::printf("|---|---|---|---|---|---|---|\n");
+            header = true;
+        }
+        const double ratio = entry->second / rect->second;
+        std::printf(
+            "| short stroke's history entry | its bounding rectangle's pixels (%.0f bytes) "
+            "| %s | %.0f | %.3g | <= %.2f | %s |\n",
+            rect->second, size.name, entry->second, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+        if (ratio > kLimit) ++missed;
+    }
+    return missed;
 }
 
 // The folder browser's expansion of a folder with ten thousand subfolders, against listing it.
-void PrintFolderRatio(const std::map<std::string, double>& seconds) {
+// Returns 1 when the ratio missed its bound.
+int PrintFolderRatio(const std::map<std::string, double>& seconds) {
     constexpr double kLimit = 10.0;
     const auto a = seconds.find("browse/skrivo");
     const auto b = seconds.find("browse/floor");
-    if (a == seconds.end() || b == seconds.end()) return;
+    if (a == seconds.end() || b == seconds.end()) return 0;
     const double ratio = a->second / b->second;
     std::printf("\n| path | against | folder | time | ratio | must reach | reached |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
@@ -145,6 +193,20 @@ void PrintFolderRatio(const std::map<std::string, double>& seconds) {
         "| folder expansion | plain listing | 10,000 subfolders | %.1f us | %.3g | <= %.2f | %s "
         "|\n",
         a->second * 1e6, ratio, kLimit, ratio <= kLimit ? "yes" : "NO");
+    return ratio > kLimit;
+}
+
+// The overview's first screen at 10,000 pages, against the time a user waits for it. Returns 1
+// when it took longer.
+int PrintOverviewFirstScreen(const std::map<std::string, double>& seconds) {
+    constexpr double kLimit = 0.100;
+    const auto a = seconds.find("overview/open/10000");
+    if (a == seconds.end()) return 0;
+    std::printf(
+        "\n| path | page | time | must reach | reached |\n|---|---|---|---|---|\n"
+        "| overview's first screen | 10,000 pages | %.2f ms | <= %.0f ms | %s |\n",
+        a->second * 1e3, kLimit * 1e3, a->second <= kLimit ? "yes" : "NO");
+    return a->second > kLimit;
 }
 
 }  // namespace
@@ -159,7 +221,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatios(reporter.seconds);
-    PrintFolderRatio(reporter.seconds);
-    return 0;
+    const int missed = PrintRatios(reporter.seconds) + PrintFolderRatio(reporter.seconds) +
+                       PrintOverviewFirstScreen(reporter.seconds) +
+                       PrintEntryRatio(reporter.counters);
+    if (missed == 0) return 0;
+    // A run that misses a bound fails, so that a script or CI that runs it stops there.
+    std::fprintf(stderr, "\n%d %s\n", missed,
+                 missed == 1 ? "ratio missed its bound" : "ratios missed their bounds");
+    return 1;
 }

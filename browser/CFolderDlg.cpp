@@ -49,6 +49,9 @@ BOOL CFolderDlg::OnInitDialog() {
     CWaitCursor wait;
     CHeaderDlg::OnInitDialog();
     ModifyStyle(0, WS_NONAVDONEBUTTON, SWP_NOSIZE);
+    // The handheld shows no caption over a dialog that spans its screen; a desktop window shows
+    // one, and the header says what the box is for.
+    SetWindowText(m_strTitle);
 
     m_imlShell.Attach(GetShellSmallIconList());
     m_tree.SetImageList(&m_imlShell, TVSIL_NORMAL);

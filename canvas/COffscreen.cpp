@@ -9,7 +9,7 @@ COffscreen::~COffscreen() {
 }
 
 CDC* COffscreen::Create(int cx, int cy, CDC* ref) {
-    m_pDC->CreateCompatibleDC(ref);
+    if (!m_pDC->CreateCompatibleDC(ref)) return nullptr;
     const bool made = m_pBitmap->CreateCompatibleBitmap(ref, cx, cy);
     m_pDC->SelectObject(m_pBitmap.get());
     m_cx = cx;
@@ -39,6 +39,8 @@ void COffscreen::KeyBlitTo(CDC* target, int x, int y, int cx, int cy) {
     target->KeyBlt(x, y, cx, cy, m_pDC.get(), x, y);
 }
 
+// A layer whose bitmap could not be made reads as 0 x 0, which the page file's reader and writer
+// refuse, rather than as whatever the caller's BITMAP held.
 void COffscreen::GetBitmapInfo(BITMAP* out) const {
-    m_pBitmap->GetBitmap(out);
+    if (!m_pBitmap->GetBitmap(out)) *out = BITMAP{};
 }

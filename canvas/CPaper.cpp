@@ -23,7 +23,9 @@ COLORREF CPaper::NoteColor(int index) {
 CPaper::CPaper(int width, int height)
     : m_pPaperBits(std::make_unique<Dib24>(width, height)), m_pPaperSnapshot(m_pPaperBits->size()) {
     CDC screen;
-    m_hPaper.CreateCompatibleBitmap(&screen, width, height);
+    // A paper whose bitmap could not be made (memory ran out) has no pixels: RefreshBitmap skips
+    // it and the page composes its ink over no paper, costing the page its paper, never a crash.
+    static_cast<void>(m_hPaper.CreateCompatibleBitmap(&screen, width, height));
     RefreshBitmap();
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ui/MessageBoxCodes.h"
+#include "platform/base/MessageBoxCodes.h"
 
 class CUserPrompt {
   public:

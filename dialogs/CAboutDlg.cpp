@@ -11,6 +11,7 @@ const EventTable& CAboutDlg::GetThisEventTable() {
                                   {
                                       E::Message<WM_LBUTTONDOWN>(&CAboutDlg::OnLButtonDown),
                                       E::Message<WM_LBUTTONUP>(&CAboutDlg::OnLButtonUp),
+                                      E::Message<WM_KEYDOWN>(&CAboutDlg::OnKeyDown),
                                   });
     return table;
 }
@@ -18,4 +19,9 @@ const EventTable& CAboutDlg::GetThisEventTable() {
 void CAboutDlg::OnLButtonUp(UINT nFlags, CPoint point) {
     EndDialog(0);
     CDialog::OnLButtonUp(nFlags, point);
+}
+
+void CAboutDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_ESCAPE || nChar == VK_RETURN || nChar == VK_SPACE) EndDialog(0);
+    CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
 }

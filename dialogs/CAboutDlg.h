@@ -1,4 +1,5 @@
-// The About box: dialog 187, the program's picture, closed by lifting the stylus anywhere on it.
+// The About box: dialog 187, the program's picture, closed by lifting the stylus anywhere on it
+// or by Escape, Enter or Space.
 #pragma once
 
 #include "platform/ui/CDialog.h"
@@ -13,4 +14,6 @@ class CAboutDlg : public CDialog {
   protected:
     // Ends the box with 0, not IDOK: the callers ignore the result, and a lift is no OK.
     void OnLButtonUp(UINT nFlags, CPoint point);
+    // Escape, Enter and Space close it as a tap does: the keys a desktop user tries first.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 };

@@ -17,7 +17,8 @@ namespace {
 
 template <std::size_t N>
 void Load(std::array<CBitmap, N>& bitmaps, const std::array<unsigned, N>& ids) {
-    for (std::size_t i = 0; i < N; ++i) LoadBitmapResource(bitmaps[i], ids[i]);
+    // A picture that cannot be made stays empty, and the paint leaves it out (KeyPicture).
+    for (std::size_t i = 0; i < N; ++i) static_cast<void>(LoadBitmapResource(bitmaps[i], ids[i]));
 }
 
 template <std::size_t N>

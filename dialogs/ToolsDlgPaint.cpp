@@ -62,7 +62,7 @@ void CToolsDlg::KeyPicture(CBitmap& picture, CPoint at) {
     const Surface* pixels = picture.surface();
     if (pixels == nullptr) return;
     CDC memory;
-    memory.CreateCompatibleDC(m_pBackDC);
+    if (!memory.CreateCompatibleDC(m_pBackDC)) return;
     const CSelectGuard<CBitmap> select(memory, &picture);
     m_pBackDC->KeyBlt(at.x, at.y, pixels->width(), pixels->height(), &memory, 0, 0);
 }

@@ -9,7 +9,12 @@
 // IDB_TOOLBAR (84 x 15, 16 colours, magenta where the bar shows), IDB_ABOUT (240 x 270) or one
 // of the Tools dialog's pictures; null for any other number.
 std::unique_ptr<Surface> LoadResBitmap(unsigned id);
-// Icon IDR_MAINFRAME at size 32 or 16 (16 colours, magenta where transparent); null otherwise.
+// The sizes the program's icon comes in: the device's two, and those that desktops show in task
+// bars, switchers and launchers.
+inline constexpr int kMainIconSizes[] = {16, 32, 48, 64, 128, 256};
+// Icon IDR_MAINFRAME at one of kMainIconSizes (16 colours, magenta where transparent); null
+// otherwise. 16 and 32 are the device's own pictures; every other size is the larger of them
+// that fits it a whole number of times, each pixel made a square, so that nothing is blurred.
 std::unique_ptr<Surface> LoadResIcon(unsigned id, int size);
 // The whole device screen (240 x 320) showing a start page, for when the desktop under the
 // window cannot be had.

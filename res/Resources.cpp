@@ -191,8 +191,9 @@ void RegisterResources() {
     RegisterToolBar(IDR_TOOLBAR, NoteToolBar());
     RegisterBitmap(IDB_TOOLBAR, *LoadResBitmap(IDB_TOOLBAR));
     RegisterBitmap(IDB_ABOUT, *LoadResBitmap(IDB_ABOUT));
-    RegisterIcon(IDR_MAINFRAME,
-                 IconResource{{*LoadResIcon(IDR_MAINFRAME, 32), *LoadResIcon(IDR_MAINFRAME, 16)}});
+    IconResource icon;
+    for (const int size : kMainIconSizes) icon.images.push_back(*LoadResIcon(IDR_MAINFRAME, size));
+    RegisterIcon(IDR_MAINFRAME, std::move(icon));
     SetDesktopPicture(*LoadDesktopPicture());
     SetShellSmallIcons(art::RootSmallIcon(), art::FolderSmallIcon());
 }

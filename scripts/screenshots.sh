@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/*.png) by driving the real program under a
 # private X server: the About box of the first start, the note window with handwriting, and
-# every dialog that the "@" menu opens (and the folder browser that the Setting dialog opens),
-# each shot cropped to the note window and whatever covers it. A menu command that opens no
+# every dialog that the "@" menu opens (and the folder browser that the Setting dialog opens), and
+# the page overview of a book of eight pages, each shot cropped to the note window and whatever
+# covers it. A menu command that opens no
 # window yet is left out and said so. Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh).
-#   SCREENSHOT_DISPLAY   the X display to use (default :99)
+#   SCREENSHOT_DISPLAY   the X display to use, which must be free (default: one Xvfb finds free)
 #   SKRIVO               the program (default: the release build's, brought up to date)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-display="${SCREENSHOT_DISPLAY:-:99}"
+display="${SCREENSHOT_DISPLAY:-}"
 program="${SKRIVO:-}"
 shots="docs/screenshots"
 zoom=2
@@ -30,10 +31,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# A server of our own, never one that runs already: the shots would be of its windows. Xvfb
+# writes the number of the display it took into the pipe once it accepts clients, and nothing
+# when it could not take the one named (another server holds it).
+if [ -n "$display" ] && DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
+    echo "an X server runs on $display already; name a free display" >&2
+    exit 1
+fi
+mkfifo "$work/display"
+Xvfb ${display:+"$display"} -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp \
+    3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
+number=""
+read -r number <"$work/display" || true
+[ -n "$number" ] || { echo "Xvfb could not start${display:+ on $display}" >&2; exit 1; }
+display=":$number"
 export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A device and settings of their own: blue ink, the 3-pixel pen, and never started before, so
 # that the About box opens at the first start.
@@ -183,3 +196,24 @@ for command in "6 Tools tools" "7 Setting setting"; do
         echo "  (no $2 dialog yet)"
     fi
 done
+
+# The page overview (Ctrl+G) of a book of eight pages: seven more pages of writing and drawings,
+# then the overview shown from the fifth page.
+for page in 2 3 4 5 6 7 8; do
+    xdotool key ctrl+n
+    sleep 0.2
+    # shellcheck disable=SC2046
+    stroke $(loops 20 40 $((3 + page % 5)))
+    # shellcheck disable=SC2046
+    stroke $(loops 20 80 $((8 - page % 4)))
+    case $((page % 3)) in
+        0) stroke 40,150 200,150 200,240 40,240 40,150 ;;
+        1) stroke 120,140 60,240 180,240 120,140 ;;
+        2) stroke 30,200 70,160 110,200 150,160 190,200 ;;
+    esac
+done
+for _ in 1 2 3; do xdotool key Left; done
+sleep 0.2
+xdotool key ctrl+g
+shoot overview
+xdotool key Escape

@@ -6,10 +6,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils
-    desktop-file-utils appstream dpkg-dev file poppler-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file lintian poppler-utils imagemagick
 )
 
 missing=()

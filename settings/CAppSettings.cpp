@@ -12,6 +12,7 @@
 #include "platform/base/Utf.h"
 #include "platform/files/DevicePath.h"
 #include "platform/registry/CRegKey.h"
+#include "platform/registry/Registry.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 
@@ -43,37 +44,36 @@ int CAppSettings::ReadIntValue(const std::u16string& name, int preset, bool* ok)
     return static_cast<int>(value);
 }
 
-void CAppSettings::WriteIntValue(const std::u16string& name, int value) {
+bool CAppSettings::WriteIntValue(const std::u16string& name, int value) {
     CRegKey key(HKEY_CURRENT_USER, m_strKey);
     const auto bits = static_cast<std::uint32_t>(value);
     const std::uint8_t bytes[4] = {
         static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
         static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-    // The store reports nothing: a write that cannot be made is simply not made.
-    static_cast<void>(key.SetValue(name, REG_BINARY, bytes, sizeof bytes));
+    return key.SetValue(name, REG_BINARY, bytes, sizeof bytes) == RegResult::ok;
 }
 
 int CAppSettings::ReadSize() {
     return ReadIntValue(m_strSizeName, -1);
 }
-void CAppSettings::WriteSize(int size) {
-    WriteIntValue(m_strSizeName, size);
+bool CAppSettings::WriteSize(int size) {
+    return WriteIntValue(m_strSizeName, size);
 }
 
 int CAppSettings::ReadInk() {
     const int ink = ReadIntValue(m_strInkName, -1);
     return InRange(ink, 1, 9) ? ink : kInkWhite;
 }
-void CAppSettings::WriteInk(int ink) {
-    WriteIntValue(m_strInkName, ink);
+bool CAppSettings::WriteInk(int ink) {
+    return WriteIntValue(m_strInkName, ink);
 }
 
 int CAppSettings::ReadNote() {
     const int note = ReadIntValue(m_strNoteName, -1);
     return InRange(note, 1, 4) ? note : kNoteOrange;
 }
-void CAppSettings::WriteNote(int note) {
-    WriteIntValue(m_strNoteName, note);
+bool CAppSettings::WriteNote(int note) {
+    return WriteIntValue(m_strNoteName, note);
 }
 
 int CAppSettings::ReadOpacity() {
@@ -81,31 +81,31 @@ int CAppSettings::ReadOpacity() {
     const int opacity = ReadIntValue(m_strOpacityName, kDefaultOpacity, &ok);
     return ok && InRange(opacity, 0, 100) ? opacity : kDefaultOpacity;
 }
-void CAppSettings::WriteOpacity(int opacity) {
-    WriteIntValue(m_strOpacityName, opacity);
+bool CAppSettings::WriteOpacity(int opacity) {
+    return WriteIntValue(m_strOpacityName, opacity);
 }
 
 int CAppSettings::ReadCurrTool() {
     const int tool = ReadIntValue(m_strCurrToolName, 0);
     return InRange(tool, m_nHand, m_nEraser) ? tool : m_nPen;
 }
-void CAppSettings::WriteCurrTool(int tool) {
-    WriteIntValue(m_strCurrToolName, tool);
+bool CAppSettings::WriteCurrTool(int tool) {
+    return WriteIntValue(m_strCurrToolName, tool);
 }
 
 int CAppSettings::ReadRecentPage() {
     return ReadIntValue(m_strRecentPgName, 0);
 }
-void CAppSettings::WriteRecentPage(int page) {
-    WriteIntValue(m_strRecentPgName, page);
+bool CAppSettings::WriteRecentPage(int page) {
+    return WriteIntValue(m_strRecentPgName, page);
 }
 
 int CAppSettings::ReadPageNoPos() {
     const int pos = ReadIntValue(m_strPgNoPosName, -1);
     return InRange(pos, m_nTopLeft, m_nBottomRight) ? pos : m_nTopLeft;
 }
-void CAppSettings::WritePageNoPos(int pos) {
-    WriteIntValue(m_strPgNoPosName, pos);
+bool CAppSettings::WritePageNoPos(int pos) {
+    return WriteIntValue(m_strPgNoPosName, pos);
 }
 
 std::u16string CAppSettings::ReadSavePath() {
@@ -125,17 +125,21 @@ std::u16string CAppSettings::ReadSavePath() {
             }
         }
     }
+    return SavePathOrDefault(text);
+}
+
+std::u16string CAppSettings::SavePathOrDefault(const std::u16string& text) const {
     // Pages are saved under this folder, so a path that is no device path, or that would lead
     // out of the device's root, would save them nowhere or somewhere else on the host.
     if (text.empty() || text.front() != u'\\' || !DevicePath::IsValid(text)) {
-        text = std::u16string(u"\\My documents\\") + GetNoteFolderName();
+        return std::u16string(u"\\My documents\\") + GetNoteFolderName();
     }
     return text;
 }
 
-void CAppSettings::WriteSavePath(const std::u16string& path) {
+bool CAppSettings::WriteSavePath(const std::u16string& path) {
     CRegKey key(HKEY_CURRENT_USER, m_strKey);
-    WriteStringValue(key, m_strSavePathName, path);
+    return WriteStringValue(key, m_strSavePathName, path);
 }
 
 // The shell of the handheld starts the program named by this value when the button is pressed;
@@ -148,31 +152,40 @@ void CAppSettings::AssignHardwareButton(int nButton) {
     text += u'"';
     CRegKey key(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Shell\\Keys\\" +
                                         std::u16string(keyName, keyName + std::strlen(keyName)));
-    WriteStringValue(key, u"", text);
+    static_cast<void>(WriteStringValue(key, u"", text));
 }
 
 // REG_SZ: 16-bit characters, least significant byte first, and the terminating zero counted.
-void CAppSettings::WriteStringValue(CRegKey& key, const std::u16string& name,
+bool CAppSettings::WriteStringValue(CRegKey& key, const std::u16string& name,
                                     const std::u16string& text) {
     std::vector<std::uint8_t> bytes;
     for (const char16_t c : text + u'\0') {
         bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(c >> 8));
     }
-    static_cast<void>(
-        key.SetValue(name, REG_SZ, bytes.data(), static_cast<unsigned>(bytes.size())));
+    return key.SetValue(name, REG_SZ, bytes.data(), static_cast<unsigned>(bytes.size())) ==
+           RegResult::ok;
 }
 
 int CAppSettings::CountRun() {
     const int read = ReadIntValue(m_strRunName, -1);
     // At the largest count it stays there rather than wrapping round to a negative one.
     const int count = read < 0 ? 1 : (read == INT_MAX ? INT_MAX : read + 1);
-    WriteIntValue(m_strRunName, count);
+    static_cast<void>(WriteIntValue(m_strRunName, count));
     return count;
 }
 
 std::u16string CAppSettings::GetNoteFolderName() const {
     return u"Skrivo Doc";
+}
+
+std::u16string CAppSettings::FileName() {
+    const std::string path = Registry::FilePath().native();
+    if (std::optional<std::u16string> text = Utf::FromUtf8(path)) return *text;
+    std::u16string text;
+    for (const char c : path)
+        text += static_cast<unsigned char>(c) < 0x80 ? char16_t(c) : u'\uFFFD';
+    return text;
 }
 
 // The device reports its own module's path; here it is the program's host path, the one a

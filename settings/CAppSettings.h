@@ -14,24 +14,29 @@ class CAppSettings {
     virtual ~CAppSettings() = default;
 
     int ReadSize();
-    void WriteSize(int size);
+    bool WriteSize(int size);
     int ReadInk();
-    void WriteInk(int ink);
+    bool WriteInk(int ink);
     int ReadNote();
-    void WriteNote(int note);
+    bool WriteNote(int note);
     int ReadOpacity();
-    void WriteOpacity(int opacity);
+    bool WriteOpacity(int opacity);
     int ReadCurrTool();
-    void WriteCurrTool(int tool);
+    bool WriteCurrTool(int tool);
     int ReadRecentPage();
-    void WriteRecentPage(int page);
+    bool WriteRecentPage(int page);
     int ReadPageNoPos();
-    void WritePageNoPos(int pos);
+    bool WritePageNoPos(int pos);
     std::u16string ReadSavePath();
-    void WriteSavePath(const std::u16string& path);
+    // The folder a stored "savepath" of this text reads as: the text, or the default folder when
+    // it is no device path.
+    std::u16string SavePathOrDefault(const std::u16string& text) const;
+    bool WriteSavePath(const std::u16string& path);
     int CountRun();
     std::u16string GetNoteFolderName() const;
     std::u16string GetModulePath() const;
+    // The settings file as a person finds it on the host, for messages.
+    static std::u16string FileName();
     // Has the handheld's application button nButton (1 to 4) start this program.
     void AssignHardwareButton(int nButton);
 
@@ -55,7 +60,9 @@ class CAppSettings {
 
   private:
     int ReadIntValue(const std::u16string& name, int preset, bool* ok = nullptr);
-    void WriteIntValue(const std::u16string& name, int value);
-    static void WriteStringValue(CRegKey& key, const std::u16string& name,
+    // Each write tells whether the value reached the settings file: the Setting dialog and the
+    // folder change report one that did not; elsewhere it is simply not made.
+    bool WriteIntValue(const std::u16string& name, int value);
+    static bool WriteStringValue(CRegKey& key, const std::u16string& name,
                                  const std::u16string& text);
 };

@@ -21,7 +21,8 @@ std::u16string Widen(const std::string& text) {
 
 }  // namespace
 
-CSettingsDlg::CSettingsDlg(CWnd* pParent) : CDialog(IDD_SETTINGS, pParent) {}
+CSettingsDlg::CSettingsDlg(CWnd* pParent, SaveFolder saveFolder)
+    : CDialog(IDD_SETTINGS, pParent), m_saveFolder(saveFolder) {}
 
 const EventTable& CSettingsDlg::GetThisEventTable() {
     using E = EventEntries<CSettingsDlg>;
@@ -79,11 +80,17 @@ void CSettingsDlg::OnOK() {
             CAppSettings().AssignHardwareButton(button + 1);
         }
     }
-    CAppSettings().WriteOpacity(m_sliderOpacity.GetPos());
-    CAppSettings().WritePageNoPos(m_comboPageNoPos.GetCurSel() + 1);
-    CAppSettings().WriteSavePath(m_strSavePath);
-    // The folder the pages will go to: a path that is no device path (a browser result of "" gives
-    // "Skrivo Doc" alone) reads as the default folder, and that is the one made.
-    Folder::Create(CAppSettings().ReadSavePath());
+    CAppSettings settings;
+    m_bStored = settings.WriteOpacity(m_sliderOpacity.GetPos());
+    m_bStored = settings.WritePageNoPos(m_comboPageNoPos.GetCurSel() + 1) && m_bStored;
+    // A path that is no device path (a browser result of "" gives "Skrivo Doc" alone) reads as
+    // the default folder, and that is the one chosen.
+    m_strChosenFolder = settings.SavePathOrDefault(m_strSavePath);
+    if (m_saveFolder == SaveFolder::stored) {
+        m_bStored = settings.WriteSavePath(m_strSavePath) && m_bStored;
+        // False for a folder that is there already; one that cannot be made shows as the file
+        // error of the first save into it.
+        static_cast<void>(Folder::Create(m_strChosenFolder));
+    }
     CDialog::OnOK();
 }

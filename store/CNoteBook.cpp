@@ -19,33 +19,23 @@
 // missing page only where the index counts it (a page never saved). A file beyond that is none of
 // the book's and is never written over: once the book grows up to it, it becomes a page.
 //
-// A change of folder writes "\notemove.dat" into the new folder first, naming the old one, has the
-// new folder stored, renames every note file across (the parked page made a page first where the
-// book has room), then removes the record. A failure moves the files back and has the old folder
-// stored again before the record goes; a crash leaves each file in one folder or the other, and the
-// next start in the stored folder gathers what is still in the old one before anything else.
+// A change of folder is FolderMove's: the note book only keeps its folder in step.
 #include "store/CNoteBook.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <string_view>
-#include <system_error>
 
 #include "platform/files/CFile.h"
 #include "platform/files/CSafeFile.h"
-#include "platform/files/DevicePath.h"
-#include "platform/files/Folder.h"
 #include "res/Strings.h"
 #include "res/resource.h"
 #include "store/CPageFile.h"
 #include "store/CRenameJournal.h"
+#include "store/FolderMove.h"
 #include "store/NoteFolder.h"
 
 namespace {
 
 using NoteFolder::kIndexName;
-using NoteFolder::kMoveRecordName;
 using NoteFolder::kTempName;
 using NoteFolder::PageName;
 
@@ -62,50 +52,10 @@ bool Exists(const std::u16string& path) {
     return CFile::GetStatus(path, status);
 }
 
-// The files that make a note book: pages, the index and the parked page.
-bool IsNoteFile(std::u16string_view name) {
-    return NoteFolder::PageIndexOf(name) >= 0 || name == std::u16string_view(kIndexName + 1) ||
-           name == std::u16string_view(kTempName + 1);
-}
-
-bool HoldsNoteFiles(const std::u16string& folder) {
-    for (const FolderEntry& entry : Folder::Enumerate(folder))
-        if (!entry.isDirectory && IsNoteFile(entry.name)) return true;
-    return false;
-}
-
-// Two spellings of one host folder ("\A\\B" and "\A\B", a trailing "\") are the same folder:
-// moving into it would move each file onto itself.
-bool SameFolder(const std::u16string& a, const std::u16string& b) {
-    if (a == b) return true;
-    const std::optional<std::filesystem::path> hostA = DevicePath::ToHost(a);
-    const std::optional<std::filesystem::path> hostB = DevicePath::ToHost(b);
-    if (!hostA || !hostB) return false;
-    std::error_code error;
-    const std::filesystem::path canonicalA = std::filesystem::weakly_canonical(*hostA, error);
-    if (error) return false;
-    const std::filesystem::path canonicalB = std::filesystem::weakly_canonical(*hostB, error);
-    return !error && canonicalA == canonicalB;
-}
-
-// The old folder a move record names, or nothing when there is no record or it cannot be read.
-std::optional<std::u16string> ReadMoveRecord(const std::u16string& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return std::nullopt;
-    std::u16string folder;
-    char16_t chunk[256];
-    while (const unsigned n = file.Read(chunk, sizeof chunk))
-        folder.append(chunk, n / sizeof(char16_t));
-    if (folder.empty()) return std::nullopt;
-    return folder;
-}
-
-void RemoveQuietly(const std::u16string& path) {
-    try {
-        CFile::Remove(path);
-    } catch (const CFileException&) {
-        // Only a record: the next start removes it after gathering nothing.
-    }
+// A parked page to take in: never a folder or a pipe that happens to have its name.
+bool IsParkedFile(const std::u16string& path) {
+    CFileStatus status;
+    return CFile::GetStatus(path, status) && !status.m_isDirectory && !status.m_isSpecial;
 }
 
 }  // namespace
@@ -135,65 +85,10 @@ void CNoteBook::SetPaper(CBitmap* hPaper) {
 }
 
 void CNoteBook::SetFolder(const std::u16string& folder, const FolderNoter& noteFolder) {
-    if (!m_strFolder.empty() && !SameFolder(m_strFolder, folder)) MoveFilesTo(folder, noteFolder);
+    if (!m_strFolder.empty() && !FolderMove::SameFolder(m_strFolder, folder)) {
+        FolderMove::Move(m_strFolder, folder, noteFolder, [this] { RecoverMoveFile(); });
+    }
     m_strFolder = folder;
-}
-
-void CNoteBook::MoveFilesTo(const std::u16string& folder, const FolderNoter& noteFolder) {
-    // Two books never mix: a folder that holds note files of its own is refused before anything
-    // moves, as the first rename onto one of them would be.
-    for (const FolderEntry& entry : Folder::Enumerate(folder)) {
-        if (!entry.isDirectory && IsNoteFile(entry.name)) {
-            throw CFileException(CFileException::accessDenied, m_strFolder, EEXIST,
-                                 CFileException::opRename, folder + u"\\" + entry.name);
-        }
-    }
-    // The record comes first: from here on a start in the new folder finds the pages still in
-    // the old one. A folder that cannot be made or written fails here, with nothing moved.
-    {
-        CSafeFile record(folder + kMoveRecordName);
-        record.Write(m_strFolder.data(), unsigned(m_strFolder.size() * sizeof(char16_t)));
-        record.Commit();
-    }
-    const std::u16string from = m_strFolder;
-    try {
-        if (noteFolder) noteFolder(folder);
-        RecoverMoveFile();
-        CRenameJournal journal;
-        for (const int i : NoteFolder::StoredPages(m_strFolder)) {
-            journal.Rename(PageFileName(i), folder + PageName(i));
-        }
-        if (Exists(FolderFile(kIndexName)))
-            journal.Rename(FolderFile(kIndexName), folder + kIndexName);
-        // Still parked when the book is full: it goes along as it is.
-        if (Exists(FolderFile(kTempName)))
-            journal.Rename(FolderFile(kTempName), folder + kTempName);
-        journal.Commit();
-    } catch (const CFileException&) {
-        // Moved back whole: the record goes, and the book stays where it was. An undo that failed
-        // half-way leaves the pages split; the record then stays, and the book follows it into
-        // the new folder, where a start gathers the rest.
-        if (HoldsNoteFiles(folder)) {
-            m_strFolder = folder;
-        } else {
-            if (noteFolder) noteFolder(from);
-            RemoveQuietly(folder + kMoveRecordName);
-        }
-        throw;
-    }
-    // Every page has arrived; a record left behind would only gather nothing at the next start.
-    RemoveQuietly(folder + kMoveRecordName);
-}
-
-void CNoteBook::FinishFolderMove() {
-    const std::optional<std::u16string> from = ReadMoveRecord(FolderFile(kMoveRecordName));
-    if (!from) return;
-    for (const FolderEntry& entry : Folder::Enumerate(*from)) {
-        const std::u16string name = u"\\" + entry.name;
-        if (!entry.isDirectory && IsNoteFile(entry.name) && !Exists(FolderFile(name.c_str())))
-            CFile::Rename(*from + name, FolderFile(name.c_str()));
-    }
-    CFile::Remove(FolderFile(kMoveRecordName));
 }
 
 std::u16string CNoteBook::PageFileName(int n) const {
@@ -264,10 +159,19 @@ void CNoteBook::LoadPage(int n) {
     {
         CFile file;
         CFileStatus status;
-        if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary) ||
+        CFileException openError;
+        if (!file.Open(PageFileName(n), CFile::modeRead | CFile::typeBinary, &openError) ||
             !CFile::GetStatus(PageFileName(n), status)) {
-            m_prompt.MessageBox(kOpenFailure);
-            m_bKeepFile = false;
+            // Blank, never the ink of the page before, which a save would put over this one.
+            // Whatever stands at the name (a file that cannot be read, a link that leads out of
+            // the device, a pipe) is kept until the user agrees to replace it; a missing file
+            // has nothing to keep.
+            m_bKeepFile = openError.m_cause != CFileException::fileNotFound;
+            if (m_bKeepFile) m_pCanvas->SetNew(false);
+            ShowBlank();
+            m_prompt.MessageBox(m_bKeepFile ? std::u16string(kOpenFailure) + u"\n\n" +
+                                                  openError.ErrorMessage()
+                                            : std::u16string(kOpenFailure));
             return;
         }
         BITMAP info;
@@ -321,24 +225,15 @@ void CNoteBook::WriteCount(int count) {
 }
 
 bool CNoteBook::LoadIndex() {
-    FinishFolderMove();
-    // The index lags a crash between a page's save and its own, and a damaged one (a count below
-    // 1, or past the last file) must neither hide nor invent pages: the page files present give
-    // the count, and the index only vouches for a page that has no file.
-    const std::optional<int> indexCount = NoteFolder::ReadIndexCount(m_strFolder);
-    std::vector<int> pages = NoteFolder::StoredPages(m_strFolder);
-    if (Exists(FolderFile(kTempName))) {
-        const int gap = NoteFolder::FirstGap(pages);
-        CFile::Rename(FolderFile(kTempName), PageFileName(gap));
-        pages.insert(pages.begin() + gap, gap);
-    }
-    const int count = NoteFolder::CountPages(pages, indexCount.value_or(0));
-    m_nCount = std::max(m_nCurrent + 1, count);
-    return indexCount || !pages.empty();
+    FolderMove::Finish(m_strFolder);
+    const NoteFolder::StartPages start = NoteFolder::FindStartPages(m_strFolder);
+    if (start.parkedAt >= 0) CFile::Rename(FolderFile(kTempName), PageFileName(start.parkedAt));
+    m_nCount = std::max(m_nCurrent + 1, start.count);
+    return start.stored;
 }
 
 void CNoteBook::RecoverMoveFile() {
-    if (!Exists(FolderFile(kTempName))) return;
+    if (!IsParkedFile(FolderFile(kTempName))) return;
     TakeInFilesAfterTheLastPage();
     // A full book has no place for it: it stays parked, and the move or delete that would park
     // another page there fails with the file error.

@@ -12,6 +12,7 @@
 #include "canvas/CInkCanvas.h"
 #include "canvas/CUserPrompt.h"
 #include "platform/gdi/CBitmap.h"
+#include "store/FolderMove.h"
 
 class CNoteBook {
   public:
@@ -28,7 +29,7 @@ class CNoteBook {
     void SetPaper(CBitmap* hPaper);
     // Told the folder a start must open: the new one as soon as a start there would find every
     // page, and the old one again when the files went back.
-    using FolderNoter = std::function<void(const std::u16string& folder)>;
+    using FolderNoter = FolderMove::StoreFolder;
     // Moves every note file into the new folder, unless it names the folder already. Whole or
     // nothing: when the new folder cannot be written or holds note files of its own, or a rename
     // fails, the files go back and the file error is raised with the book still in its folder.
@@ -71,9 +72,6 @@ class CNoteBook {
     std::u16string FolderFile(const char16_t* name) const { return m_strFolder + name; }
     void WriteCount(int count);
     void RecoverMoveFile();
-    // The change of folder: whole or nothing, and finished by the next start after a crash.
-    void MoveFilesTo(const std::u16string& folder, const FolderNoter& noteFolder);
-    void FinishFolderMove();
     void TakeInFilesAfterTheLastPage();
     void ShowBlank();
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 #include "platform/gdi/Dib24.h"
 
@@ -35,16 +35,15 @@ bool IsCSpace(char c) {
 
 // A quarter turn clockwise as seen on screen: the R stored rows of C pixels become C stored rows
 // of R pixels, result row i, position j taken from stored row j, position C - 1 - i.
-void QuarterTurn(BYTE* bits, int rows, int columns) {
+void QuarterTurn(const BYTE* bits, BYTE* turned, int rows, int columns) {
     const std::size_t inRow = std::size_t(columns) * 3;
     const std::size_t outRow = std::size_t(rows) * 3;
-    std::vector<BYTE> turned(std::size_t(rows) * inRow);
     for (int i = 0; i < columns; ++i) {
-        BYTE* out = turned.data() + std::size_t(i) * outRow;
+        BYTE* out = turned + std::size_t(i) * outRow;
         const BYTE* in = bits + std::size_t(columns - 1 - i) * 3;
-        for (int j = 0; j < rows; ++j) std::memcpy(out + std::size_t(j) * 3, in + j * inRow, 3);
+        for (int j = 0; j < rows; ++j)
+            std::memcpy(out + std::size_t(j) * 3, in + std::size_t(j) * inRow, 3);
     }
-    std::memcpy(bits, turned.data(), turned.size());
 }
 
 }  // namespace
@@ -100,6 +99,22 @@ unsigned CPageFile::FileSource::Read(void* buffer, unsigned count) {
     return n;
 }
 
+void CPageFile::Source::Skip(unsigned long long count) {
+    unsigned char scratch[4096];
+    while (count > 0) {
+        const unsigned n = unsigned(std::min<unsigned long long>(count, sizeof scratch));
+        if (Read(scratch, n) < n) return;
+        count -= n;
+    }
+}
+
+void CPageFile::FileSource::Skip(unsigned long long count) {
+    const unsigned long long n = std::min(count, m_remaining);
+    if (n == 0) return;
+    m_file.Seek(static_cast<long long>(n), CFile::current);
+    m_remaining -= n;
+}
+
 CPageFile::Result CPageFile::ReadHeader(Source& file, int& rows, int& columns) {
     unsigned char version[6];
     if (file.Read(version, sizeof version) < sizeof version) return Result::damaged;
@@ -109,7 +124,7 @@ CPageFile::Result CPageFile::ReadHeader(Source& file, int& rows, int& columns) {
     if (file.Read(sizes, sizeof sizes) < sizeof sizes) return Result::damaged;
     rows = GetLong(sizes);
     columns = GetLong(sizes + 4);
-    if (rows < 1 || columns < 1) return Result::damaged;
+    if (rows < 1 || columns < 1 || rows > kMaxSide || columns > kMaxSide) return Result::damaged;
     // A short file, or sizes no real file could back: refused before any picture is made, so a
     // damaged header never asks for gigabytes.
     const std::uint64_t bytes = std::uint64_t(rows) * std::uint64_t(columns) * 3u;
@@ -123,6 +138,25 @@ std::unique_ptr<Dib24> CPageFile::ReadPixels(Source& file, int width, int height
         auto picture = std::make_unique<Dib24>(Dib24::ForOverwrite(width, height));
         if (file.Read(picture->bits(), unsigned(picture->size())) < picture->size()) return nullptr;
         return picture;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    } catch (const std::length_error&) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Dib24> CPageFile::ReadBlock(Source& file, int columns, int firstRow, int rows,
+                                            int pixels) {
+    const std::size_t rowBytes = std::size_t(columns) * 3;
+    const std::size_t keep = std::size_t(pixels) * 3;
+    try {
+        auto block = std::make_unique<Dib24>(Dib24::ForOverwrite(pixels, rows));
+        file.Skip(rowBytes * std::size_t(firstRow));
+        for (int r = 0; r < rows; ++r) {
+            if (file.Read(block->storedRow(r), unsigned(keep)) < keep) return nullptr;
+            if (r + 1 < rows) file.Skip(rowBytes - keep);
+        }
+        return block;
     } catch (const std::bad_alloc&) {
         return nullptr;
     } catch (const std::length_error&) {
@@ -145,9 +179,22 @@ CPageFile::Result CPageFile::ReadPageFile(Source& file, CDC* pInkDC, const BITMA
     const int copyHeight = std::min(pictureHeight, H);
     const bool cropped = pictureWidth > W || pictureHeight > H;
 
-    const std::unique_ptr<Dib24> picture = ReadPixels(file, pictureWidth, pictureHeight);
+    // Stored bottom row first, so the top of an upright picture is its last rows. A turned one's
+    // top left comes from its first stored rows, the first pixels of each; turned, that block is
+    // the picture's top left.
+    std::unique_ptr<Dib24> picture =
+        turned ? ReadBlock(file, C, 0, copyWidth, copyHeight)
+               : ReadBlock(file, C, R - copyHeight, copyHeight, copyWidth);
     if (!picture) return Result::damaged;
-    if (turned) QuarterTurn(picture->bits(), R, C);
+    if (turned) {
+        try {
+            auto upright = std::make_unique<Dib24>(Dib24::ForOverwrite(copyWidth, copyHeight));
+            QuarterTurn(picture->bits(), upright->bits(), copyWidth, copyHeight);
+            picture = std::move(upright);
+        } catch (const std::bad_alloc&) {
+            return Result::damaged;
+        }
+    }
 
     if (Surface* ink = pInkDC->GetSurface()) {
         picture->CopyToSurface(*ink, 0, 0, copyWidth, copyHeight, 0, 0);

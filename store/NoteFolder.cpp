@@ -76,4 +76,27 @@ int CountPages(const std::vector<int>& pages, int indexCount) {
     return count;
 }
 
+bool IsNoteFile(std::u16string_view name) {
+    return PageIndexOf(name) >= 0 || name == std::u16string_view(kIndexName + 1) ||
+           name == std::u16string_view(kTempName + 1);
+}
+
+StartPages FindStartPages(const std::u16string& folder) {
+    // The index lags a crash between a page's save and its own, and a damaged one (a count below
+    // 1, or past the last file) must neither hide nor invent pages: the page files present give
+    // the count, and the index only vouches for a page that has no file.
+    const std::optional<int> indexCount = ReadIndexCount(folder);
+    std::vector<int> pages = StoredPages(folder);
+    StartPages start;
+    CFileStatus status;
+    if (CFile::GetStatus(folder + kTempName, status) && !status.m_isDirectory &&
+        !status.m_isSpecial) {
+        start.parkedAt = FirstGap(pages);
+        pages.insert(pages.begin() + start.parkedAt, start.parkedAt);
+    }
+    start.count = CountPages(pages, indexCount.value_or(0));
+    start.stored = indexCount || !pages.empty();
+    return start;
+}
+
 }  // namespace NoteFolder

@@ -31,5 +31,16 @@ int FirstGap(const std::vector<int>& pages);
 // them from 0 on, past a single missing page only where the index counts it (a page never saved).
 // A file beyond that is none of the book's.
 int CountPages(const std::vector<int>& pages, int indexCount);
+// True for the names of the files that make a note book: pages, the index and the parked page.
+bool IsNoteFile(std::u16string_view name);
+
+// The pages a start finds in the folder, worked out from its files alone: the note book opens
+// these and the export shows exactly these.
+struct StartPages {
+    int count = 0;        // pages of the book, the parked page included
+    int parkedAt = -1;    // the page "\notetemp.dat" stands for (the first gap), or -1
+    bool stored = false;  // an index file or any page file: there is a stored page 1
+};
+StartPages FindStartPages(const std::u16string& folder);
 
 }  // namespace NoteFolder

@@ -8,9 +8,9 @@
 namespace HostIo {
 
 // Writes every byte, across short writes and interrupts; false with errno set on an error.
-bool WriteAll(int fd, const void* bytes, std::size_t count);
+[[nodiscard]] bool WriteAll(int fd, const void* bytes, std::size_t count);
 // Flushes the folder's entries to the disk, so that a rename in it survives a crash. 0, or the
 // errno of the step that failed.
-int SyncFolder(const std::filesystem::path& folder);
+[[nodiscard]] int SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace HostIo

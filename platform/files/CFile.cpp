@@ -60,7 +60,10 @@ bool CFile::Open(const std::u16string& devicePath, unsigned flags, CFileExceptio
     const std::optional<std::filesystem::path> host = DevicePath::ToHost(devicePath);
     if (!host) return refuse(CFileException::badPath, 0);
 
-    int openFlags = O_CLOEXEC | O_NOFOLLOW | ((flags & modeWrite) ? O_WRONLY : O_RDONLY);
+    // Non-blocking, so that a pipe or a device standing at the path can never hold the program:
+    // it is refused below, once it is known what it is.
+    int openFlags =
+        O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | ((flags & modeWrite) ? O_WRONLY : O_RDONLY);
     if (flags & modeCreate) openFlags |= O_CREAT | O_TRUNC;
     int fd = -1;
     do {
@@ -70,10 +73,21 @@ bool CFile::Open(const std::u16string& devicePath, unsigned flags, CFileExceptio
 
     // A folder opens for reading on the host, but it is no file to read.
     struct stat status {};
-    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (fstat(fd, &status) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return refuse(CFileException::CauseFromErrno(err), err);
+    }
+    if (S_ISDIR(status.st_mode)) {
         ::close(fd);
         return refuse(CFileException::CauseFromErrno(EISDIR), EISDIR);
     }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return refuse(CFileException::notRegularFile, 0);
+    }
+    // A regular file never blocks; reads and writes go on as the blocking kind.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
     m_path = devicePath;
     return true;
@@ -102,6 +116,14 @@ void CFile::Write(const void* buffer, unsigned count) {
         Fail(CFileException::opWrite, m_path, errno);
     }
     if (allowed < count) Fail(CFileException::opWrite, m_path, ENOSPC);
+}
+
+long long CFile::Seek(long long offset, SeekPosition from) {
+    if (!IsOpen()) FailNotOpen(CFileException::opRead, m_path);
+    const int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
+    const off_t position = ::lseek(m_fd, static_cast<off_t>(offset), whence);
+    if (position < 0) Fail(CFileException::opRead, m_path, errno);
+    return static_cast<long long>(position);
 }
 
 void CFile::Flush() {
@@ -144,5 +166,6 @@ bool CFile::GetStatus(const std::u16string& devicePath, CFileStatus& status) {
     if (!host || ::stat(host->c_str(), &hostStatus) != 0) return false;
     status.m_size = hostStatus.st_size;
     status.m_isDirectory = S_ISDIR(hostStatus.st_mode);
+    status.m_isSpecial = !status.m_isDirectory && !S_ISREG(hostStatus.st_mode);
     return true;
 }

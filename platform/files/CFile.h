@@ -9,6 +9,8 @@
 struct CFileStatus {
     long long m_size = 0;
     bool m_isDirectory = false;
+    // Neither folder nor file of the device's kind: a pipe, a device node or a socket.
+    bool m_isSpecial = false;
 };
 
 class CFile {
@@ -29,11 +31,15 @@ class CFile {
 
     // modeRead: open an existing file. modeCreate | modeWrite: create or truncate. False on
     // failure, with the cause in *error when given; never throws.
-    bool Open(const std::u16string& devicePath, unsigned flags, CFileException* error = nullptr);
+    [[nodiscard]] bool Open(const std::u16string& devicePath, unsigned flags,
+                            CFileException* error = nullptr);
     // Returns the number of bytes read, fewer at the end of the file; throws on a device failure.
     unsigned Read(void* buffer, unsigned count);
     // Writes all bytes or throws (a full disk is diskFull).
     void Write(const void* buffer, unsigned count);
+    enum SeekPosition { begin = 0, current = 1, end = 2 };
+    // Moves the file position; returns the new one. Throws on failure.
+    long long Seek(long long offset, SeekPosition from);
     // Pushes what was written to the disk itself; throws on failure.
     void Flush();
     void Close();
@@ -44,7 +50,7 @@ class CFile {
     static void Rename(const std::u16string& from, const std::u16string& to);
     static void Remove(const std::u16string& devicePath);
     // True when the path names an existing file or folder.
-    static bool GetStatus(const std::u16string& devicePath, CFileStatus& status);
+    [[nodiscard]] static bool GetStatus(const std::u16string& devicePath, CFileStatus& status);
 
   private:
     int m_fd = -1;

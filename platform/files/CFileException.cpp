@@ -44,8 +44,13 @@ const char16_t* ReasonFromErrno(int err) {
         case EROFS:
             return u"the disk is read-only";
         case ENOSPC:
-        case EDQUOT:
             return u"the disk is full";
+        case EDQUOT:
+            return u"the disk space allowed to this user is used up";
+        case EFBIG:
+            return u"the file is larger than the disk allows";
+        case EXDEV:
+            return u"the two places are on different disks";
         case EIO:
             return u"the disk reported an error";
         case EMFILE:
@@ -58,7 +63,28 @@ const char16_t* ReasonFromErrno(int err) {
         case ENOTEMPTY:
             return u"the folder is not empty";
         case ELOOP:
-            return u"it is a link, which is not followed";
+            return u"it is a link, or the path holds too many links, which are not followed";
+        case ENXIO:
+        case ENODEV:
+            return u"no device answers for it";
+        case EAGAIN:
+            return u"it is busy and would have to be waited for";
+        case ENOMEM:
+            return u"there is not enough memory";
+        case EINVAL:
+            return u"the name or the request is not allowed here";
+        case EMLINK:
+            return u"the folder cannot take any more entries";
+        case ENOTSUP:
+            return u"the file system cannot do this";
+        case ESTALE:
+            return u"the file vanished from the network file system";
+        case EOVERFLOW:
+            return u"the file is too large to be read";
+        case ETXTBSY:
+            return u"it is a running program";
+        case EBADF:
+            return u"the file is not open";
         case EBUSY:
             return u"it is in use";
         default:
@@ -93,6 +119,8 @@ const char16_t* ReasonFromCause(CFileException::Cause cause) {
             return u"the disk is full";
         case CFileException::endOfFile:
             return u"the file ended early";
+        case CFileException::notRegularFile:
+            return u"it is no file but a pipe, a device or a socket, and is left untouched";
         case CFileException::none:
         case CFileException::genericException:
             break;

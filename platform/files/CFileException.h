@@ -24,6 +24,9 @@ class CFileException : public std::exception {
         lockViolation,
         diskFull,
         endOfFile,
+        // Not a file of the device's kind: a pipe, a device node or a socket stands at the path.
+        // Opening one could block for good or read without end, so it is left untouched.
+        notRegularFile,
     };
     // What was being done when it failed, for the first words of the message.
     enum Operation { opUse = 0, opOpen, opCreate, opRead, opWrite, opFlush, opRename, opRemove };

@@ -1,6 +1,7 @@
 // Whole-or-nothing file writes: a new file beside the target, flushed and renamed over it.
 #include "platform/files/CSafeFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,6 +56,13 @@ void CSafeFile::Commit() {
     const auto to = DevicePath::ToHost(m_target);
     if (!from || !to) {
         throw CFileException(CFileException::badPath, m_target, 0, CFileException::opWrite);
+    }
+    // Only a file of the device's kind is replaced: whatever else stands at the name is no page
+    // of ours and is left as it is.
+    if (struct stat status{}; ::lstat(to->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        throw CFileException(
+            S_ISDIR(status.st_mode) ? CFileException::accessDenied : CFileException::notRegularFile,
+            m_target, S_ISDIR(status.st_mode) ? EISDIR : 0, CFileException::opWrite);
     }
     if (FaultPoints::RenameFails()) {
         throw CFileException(CFileException::CauseFromErrno(EACCES), m_target, EACCES,

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/HostFolders.h"
@@ -18,6 +19,72 @@ namespace {
 std::optional<fs::path>& RootSetting() {
     static std::optional<fs::path> root;
     return root;
+}
+
+// The root with its links resolved, worked out once per root: every device path is resolved
+// against it, and resolving it afresh for each name cost more than the rename it served.
+struct CanonicalRoot {
+    fs::path setting;    // the root it was worked out for
+    fs::path canonical;  // empty until it could be worked out
+};
+
+CanonicalRoot& CanonicalCache() {
+    static CanonicalRoot cache;
+    return cache;
+}
+
+// Folders resolved before, by their host names under the root, with the identity of the folder
+// they led to. A folder is taken from here only while its host path still leads to that very
+// folder (one stat): had a component been replaced by a link since, the path would lead elsewhere
+// and the folder is walked again. So a name in a known folder costs two status calls, not one per
+// component, which for the renames of a delete or a move is most of their cost.
+struct KnownFolder {
+    fs::path host;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::unordered_map<std::string, KnownFolder>& KnownFolders() {
+    static std::unordered_map<std::string, KnownFolder> folders;
+    return folders;
+}
+
+constexpr std::size_t kKnownFoldersKept = 64;
+
+std::optional<fs::path> KnownFolderPath(const std::string& key) {
+    auto& folders = KnownFolders();
+    const auto found = folders.find(key);
+    if (found == folders.end()) return std::nullopt;
+    struct stat status {};
+    if (::stat(found->second.host.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_dev == found->second.device && status.st_ino == found->second.inode) {
+        return found->second.host;
+    }
+    folders.erase(found);
+    return std::nullopt;
+}
+
+void KeepFolder(const std::string& key, const fs::path& host) {
+    struct stat status {};
+    if (::stat(host.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
+    auto& folders = KnownFolders();
+    if (folders.size() >= kKnownFoldersKept) folders.clear();
+    folders[key] = {host, status.st_dev, status.st_ino};
+}
+
+std::optional<fs::path> CanonicalRootPath(const fs::path& root) {
+    CanonicalRoot& cache = CanonicalCache();
+    if (!cache.canonical.empty() && cache.setting == root) return cache.canonical;
+    // Kept only once the root exists: a root still to be made may yet become a link.
+    std::error_code error;
+    fs::path canonical = fs::canonical(root, error);
+    if (!error) {
+        cache = {root, canonical};
+        return canonical;
+    }
+    canonical = fs::weakly_canonical(root, error);
+    if (error) return std::nullopt;
+    return canonical;
 }
 
 fs::path RootFromEnvironment() {
@@ -67,10 +134,14 @@ fs::path Root() {
 
 void SetRoot(const fs::path& hostFolder) {
     RootSetting() = fs::absolute(hostFolder);
+    CanonicalCache() = {};
+    KnownFolders().clear();
 }
 
 void InitRoot() {
     RootSetting() = RootFromEnvironment();
+    CanonicalCache() = {};
+    KnownFolders().clear();
     std::error_code ignored;
     fs::create_directories(Root(), ignored);
     fs::create_directory(Root() / "My documents", ignored);
@@ -79,26 +150,43 @@ void InitRoot() {
 std::optional<fs::path> ToHost(const std::u16string& devicePath) {
     const std::optional<std::vector<std::string>> names = HostNames(devicePath);
     if (!names) return std::nullopt;
+    const std::optional<fs::path> canonicalRoot = CanonicalRootPath(Root());
+    if (!canonicalRoot) return std::nullopt;
 
-    std::error_code error;
-    const fs::path root = fs::weakly_canonical(Root(), error);
-    if (error) return std::nullopt;
+    const fs::path& root = *canonicalRoot;
+    const std::size_t folderNames = names->empty() ? 0 : names->size() - 1;
 
     // Walk the part that exists and resolve each link in it; below the first missing component
     // nothing can be a link, and ".." was refused, so the rest cannot leave the root.
     fs::path host = root;
     bool exists = true;
-    for (const std::string& name : *names) {
+    bool throughLink = false;
+    const auto step = [&](const std::string& name) {
         host /= name;
-        if (!exists) continue;
+        if (!exists) return true;
         struct stat status {};
         if (lstat(host.c_str(), &status) != 0) {
             exists = false;
         } else if (S_ISLNK(status.st_mode)) {
+            throughLink = true;
+            std::error_code error;
             host = fs::canonical(host, error);
-            if (error || !IsInside(root, host)) return std::nullopt;
+            if (error || !IsInside(root, host)) return false;
         }
+        return true;
+    };
+    std::string key;
+    for (std::size_t i = 0; i < folderNames; ++i) (key += (*names)[i]) += '/';
+    if (std::optional<fs::path> known = folderNames > 0 ? KnownFolderPath(key) : std::nullopt) {
+        host = std::move(*known);
+    } else {
+        for (std::size_t i = 0; i < folderNames; ++i)
+            if (!step((*names)[i])) return std::nullopt;
+        // A folder reached through a link is walked each time: the link may be set to lead
+        // elsewhere, which the folder it led to would not show.
+        if (exists && !throughLink && folderNames > 0) KeepFolder(key, host);
     }
+    if (folderNames < names->size() && !step(names->back())) return std::nullopt;
     if (host.native().size() >= PATH_MAX) return std::nullopt;
     return host;
 }

@@ -1,4 +1,4 @@
-// The state behind the file layer's test hooks.
+// The state behind the file layer's test hooks, and the hooks that read it.
 #include "platform/files/FileFaults.h"
 
 #include <algorithm>
@@ -28,36 +28,6 @@ bool CountDown(int& countdown) {
     return countdown > 0 && --countdown == 0;
 }
 
-}  // namespace
-
-namespace FileFaults {
-
-void FailWritesAfter(std::size_t bytes) {
-    State().writeBudget = bytes;
-}
-void FailRename(int n) {
-    State().renameCountdown = n;
-}
-void FailRemove(int n) {
-    State().removeCountdown = n;
-}
-void FailFlush() {
-    State().flushFails = true;
-}
-int RenameCount() {
-    return State().renames;
-}
-int RemoveCount() {
-    return State().removes;
-}
-void Reset() {
-    State() = Faults{};
-}
-
-}  // namespace FileFaults
-
-namespace FaultPoints {
-
 std::size_t WritableBytes(std::size_t wanted) {
     std::optional<std::size_t>& budget = State().writeBudget;
     if (!budget) return wanted;
@@ -80,4 +50,38 @@ bool FlushFails() {
     return std::exchange(State().flushFails, false);
 }
 
-}  // namespace FaultPoints
+constexpr FaultPoints::Hooks kHooks{WritableBytes, RenameFails, RemoveFails, FlushFails};
+
+// In from a test's first use of the hooks on: the counts then start at that Reset or arming.
+Faults& Armed() {
+    FaultPoints::g_hooks = &kHooks;
+    return State();
+}
+
+}  // namespace
+
+namespace FileFaults {
+
+void FailWritesAfter(std::size_t bytes) {
+    Armed().writeBudget = bytes;
+}
+void FailRename(int n) {
+    Armed().renameCountdown = n;
+}
+void FailRemove(int n) {
+    Armed().removeCountdown = n;
+}
+void FailFlush() {
+    Armed().flushFails = true;
+}
+int RenameCount() {
+    return Armed().renames;
+}
+int RemoveCount() {
+    return Armed().removes;
+}
+void Reset() {
+    Armed() = Faults{};
+}
+
+}  // namespace FileFaults

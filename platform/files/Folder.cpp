@@ -46,6 +46,15 @@ bool Exists(const std::u16string& devicePath) {
     return host && ::stat(host->c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool SameFileSystem(const std::u16string& a, const std::u16string& b) {
+    const auto hostA = DevicePath::ToHost(a);
+    const auto hostB = DevicePath::ToHost(b);
+    struct stat statusA {};
+    struct stat statusB {};
+    return hostA && hostB && ::stat(hostA->c_str(), &statusA) == 0 &&
+           ::stat(hostB->c_str(), &statusB) == 0 && statusA.st_dev == statusB.st_dev;
+}
+
 std::vector<FolderEntry> Enumerate(const std::u16string& devicePath) {
     std::vector<FolderEntry> entries;
     const auto host = DevicePath::ToHost(devicePath);

@@ -3,10 +3,12 @@
 
 #include <new>
 
-#include "platform/gdi/BitmapFaults.h"
+#include "platform/gdi/BitmapFaultPoint.h"
+
+bool (*BitmapFaultPoint::g_takeFailure)() = nullptr;
 
 bool CBitmap::CreateCompatibleBitmap(CDC* /*ref*/, int cx, int cy) {
-    if (cx < 1 || cy < 1 || BitmapFaults::TakeFailure()) {
+    if (cx < 1 || cy < 1 || BitmapFaultPoint::Fails()) {
         m_surface.reset();
         return false;
     }

@@ -19,20 +19,20 @@ struct BITMAP {
 };
 
 class CBitmap {
-public:
+  public:
     CBitmap() = default;
     virtual ~CBitmap() = default;
 
     // Makes a cx x cy surface in the reference context's format (always 32-bit xRGB here), white.
     // False when the pixels cannot be had or a size is below 1.
-    bool CreateCompatibleBitmap(CDC* ref, int cx, int cy);
+    [[nodiscard]] bool CreateCompatibleBitmap(CDC* ref, int cx, int cy);
     void DeleteObject() { m_surface.reset(); }
-    bool GetBitmap(BITMAP* out) const;
+    [[nodiscard]] bool GetBitmap(BITMAP* out) const;
 
     Surface* surface() { return m_surface.get(); }
     const Surface* surface() const { return m_surface.get(); }
     explicit operator bool() const { return m_surface != nullptr; }
 
-private:
+  private:
     std::unique_ptr<Surface> m_surface;
 };

@@ -4,7 +4,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 class CBrush {
-public:
+  public:
     explicit CBrush(COLORREF color) : m_style(BS_SOLID), m_color(color) {}
     virtual ~CBrush() = default;
 
@@ -16,7 +16,7 @@ public:
     static CBrush* NullBrush();
     static CBrush* WhiteBrush();
 
-private:
+  private:
     struct NullTag {};
     explicit CBrush(NullTag) : m_style(BS_NULL), m_color(0) {}
     UINT m_style;

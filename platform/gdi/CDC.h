@@ -26,7 +26,7 @@ class CDC {
 
     // A memory context in the reference context's format; it draws on whatever bitmap is then
     // selected into it. Always succeeds on this host.
-    bool CreateCompatibleDC(CDC* ref);
+    [[nodiscard]] bool CreateCompatibleDC(CDC* ref);
     // Lets go of the selected bitmap and resets the context to its fresh state.
     void DeleteDC();
 

@@ -25,7 +25,7 @@ struct LOGFONT {
 };
 
 class CFont {
-public:
+  public:
     explicit CFont(const LOGFONT& lf) : m_logFont(lf) {}
     virtual ~CFont() = default;
     const LOGFONT& logFont() const { return m_logFont; }
@@ -33,6 +33,6 @@ public:
     // The font a fresh drawing context uses.
     static CFont* SystemFont();
 
-private:
+  private:
     LOGFONT m_logFont;
 };

@@ -4,7 +4,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 class CPen {
-public:
+  public:
     CPen(int style, int width, COLORREF color) : m_style(style), m_width(width), m_color(color) {}
     virtual ~CPen() = default;
 
@@ -17,7 +17,7 @@ public:
     static CPen* NullPen();
     static CPen* BlackPen();
 
-private:
+  private:
     int m_style;
     int m_width;
     COLORREF m_color;

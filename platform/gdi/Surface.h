@@ -8,7 +8,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 class Surface {
-public:
+  public:
     // Filled with white. Throws std::bad_alloc when the pixels cannot be had; a negative size
     // counts as 0.
     Surface(int width, int height);
@@ -26,7 +26,7 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     Pixel at(int x, int y) const { return row(y)[x]; }  // callers check contains()
 
-private:
+  private:
     int m_width;
     int m_height;
     std::vector<Pixel> m_pixels;

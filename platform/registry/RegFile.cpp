@@ -42,11 +42,18 @@ std::optional<fs::path> KeepBeside(const fs::path& file) {
 namespace RegFile {
 
 std::optional<RegTree> Read(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, and a regular file only: a pipe or a device at the path neither holds the
+    // program nor counts as an empty registry that a write would then replace.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return RegTree();
         return std::nullopt;
     }
+    if (struct stat status{}; ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     RegParser parser;
     char buffer[65536];
     for (;;) {
@@ -72,7 +79,8 @@ bool Write(const fs::path& file, std::string_view text, bool keepOld) {
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     // A new file left by a crash keeps its old mode through O_TRUNC.
-    const bool written = ::fchmod(fd, 0600) == 0 && HostIo::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0600) == 0 &&
+                         HostIo::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     std::optional<fs::path> kept;
     if (::close(fd) != 0 || !written || (keepOld && !(kept = KeepBeside(file))) ||
         std::rename(temp.c_str(), file.c_str()) != 0) {

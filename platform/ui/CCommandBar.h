@@ -24,16 +24,16 @@ class CCommandBar : public CWnd {
 
     // Makes the bar in the parent's command bar strip. False when the parent is not an
     // application window (only those have the strip) or already has a bar.
-    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = kCommandBarDefaultStyle,
-                UINT nID = AFX_IDW_TOOLBAR);
+    [[nodiscard]] BOOL Create(CWnd* pParentWnd, DWORD dwStyle = kCommandBarDefaultStyle,
+                              UINT nID = AFX_IDW_TOOLBAR);
     // One button per pop-up of the registered menu, titled as the pop-up; a tap opens it.
-    BOOL InsertMenuBar(UINT nMenuId);
-    BOOL InsertSeparator(int nWidth);
+    [[nodiscard]] BOOL InsertMenuBar(UINT nMenuId);
+    [[nodiscard]] BOOL InsertSeparator(int nWidth);
     // A combo box nWidth pixels wide, a drop-down list (the bar's combo boxes have no edit
     // field, whatever dwStyle says); the bar keeps it, the caller borrows it.
     CComboBox* InsertComboBox(int nWidth, DWORD dwStyle, UINT nID);
     // The registered tool bar's buttons, after what is already in the bar.
-    BOOL LoadToolBar(UINT nToolBarId);
+    [[nodiscard]] BOOL LoadToolBar(UINT nToolBarId);
 
   protected:
     bool CanStandFor(const ui_detail::Window& window) const override;

@@ -40,7 +40,7 @@ class CWnd {
     // The screen: a fresh drawing context on the backing surface, null for a window without one
     // (controls draw themselves). ReleaseDC deletes it and presents what it drew (its bounds,
     // GetBoundsRect); neither paints.
-    CDC* GetDC();
+    [[nodiscard]] CDC* GetDC();
     int ReleaseDC(CDC* pDC);
     // Asks for one WM_PAINT once the loop is idle; several requests before it make one paint.
     // The layer never erases: the screen keeps its pixels until the paint draws over them, so a

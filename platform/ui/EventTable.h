@@ -110,6 +110,19 @@ struct MessageHandler<WM_KEYDOWN> : KeyHandler<WM_KEYDOWN> {};
 template <>
 struct MessageHandler<WM_KEYUP> : KeyHandler<WM_KEYUP> {};
 
+// The modifier flags, the turn in WHEEL_DELTA units (positive away from the user) and the pointer
+// in client pixels.
+template <>
+struct MessageHandler<WM_MOUSEWHEEL> {
+    template <class T>
+    using Of = void (T::*)(UINT nFlags, short zDelta, CPoint pt);
+    template <class T>
+    static void Call(T& w, Of<T> f, WPARAM wParam, LPARAM lParam) {
+        (w.*f)(UINT(LOWORD(wParam)), short(HIWORD(wParam)),
+               CPoint{short(LOWORD(WPARAM(lParam))), short(HIWORD(WPARAM(lParam)))});
+    }
+};
+
 template <UINT Msg>
 struct PlainHandler {
     template <class T>

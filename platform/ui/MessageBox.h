@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/MessageBoxCodes.h"
+#include "platform/base/MessageBoxCodes.h"
 
 // Shows a modal box and returns the button pressed (IDOK, IDYES, IDNO). An empty caption means
 // the default one.

@@ -24,7 +24,7 @@ const Surface* FindBitmap(unsigned id);
 const IconResource* FindIcon(unsigned id);
 
 // Makes bitmap a copy of registered bitmap id; false when there is none.
-bool LoadBitmapResource(CBitmap& bitmap, unsigned id);
+[[nodiscard]] bool LoadBitmapResource(CBitmap& bitmap, unsigned id);
 
 // The picture of the whole device screen (240 x 320) that stands for the desktop where the host
 // cannot show what lies under the window (Wayland, headless): an application window's screen

@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,14 +16,18 @@
 #include <QSlider>
 #include <QTabletEvent>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/qt/ButtonWindow.h"
 #include "platform/ui/qt/CommandBarWindow.h"
+#include "platform/ui/qt/DesktopSettings.h"
 #include "platform/ui/qt/DialogComboWindow.h"
 #include "platform/ui/qt/HostWidget.h"
+#include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/ShownBoxes.h"
@@ -110,39 +115,6 @@ bool tapListEntry(ui_detail::CommandBarWindow& bar, int entry) {
     return true;
 }
 
-int qtKey(UINT vk) {
-    switch (vk) {
-        case VK_LEFT:
-            return Qt::Key_Left;
-        case VK_UP:
-            return Qt::Key_Up;
-        case VK_RIGHT:
-            return Qt::Key_Right;
-        case VK_DOWN:
-            return Qt::Key_Down;
-        case VK_RETURN:
-            return Qt::Key_Return;
-        case VK_ESCAPE:
-            return Qt::Key_Escape;
-        case VK_SPACE:
-            return Qt::Key_Space;
-        case VK_BACK:
-            return Qt::Key_Backspace;
-        case VK_TAB:
-            return Qt::Key_Tab;
-        case VK_HOME:
-            return Qt::Key_Home;
-        case VK_END:
-            return Qt::Key_End;
-        case VK_PRIOR:
-            return Qt::Key_PageUp;
-        case VK_NEXT:
-            return Qt::Key_PageDown;
-        default:
-            return int(vk);  // letters and digits share their codes
-    }
-}
-
 ui_detail::TreeWindow* treeOf(CWnd& dialog, int id) {
     TopWindow* top = openTopOf(dialog);
     auto* tree = top ? dynamic_cast<ui_detail::TreeWindow*>(top->control(id)) : nullptr;
@@ -170,6 +142,8 @@ Surface toSurface(const QImage& source) {
 
 void EnsureApplication() {
     if (QCoreApplication::instance() != nullptr) return;
+    // No test keeps a zoom in the user's own settings.
+    ui_detail::desktop_settings::setFile({});
     static int argc = 1;
     static char name[] = "skrivo-test";
     static char* argv[] = {name, nullptr};
@@ -183,6 +157,10 @@ void SetZoom(int zoom) {
 
 int CurrentZoom() {
     return ui_detail::zoomForNewWindow();
+}
+
+void SetDesktopSettingsFile(const std::filesystem::path& file) {
+    ui_detail::desktop_settings::setFile(file);
 }
 
 void ProcessEvents() {
@@ -270,14 +248,38 @@ bool InjectTablet(CWnd& wnd, Stylus action, CPoint point, bool eraserEnd) {
     return true;
 }
 
-bool InjectKey(CWnd& wnd, UINT vk, bool down) {
+bool InjectKey(CWnd& wnd, UINT vk, bool down, UINT modifiers) {
     TopWindow* top = openTopOf(wnd);
     if (top == nullptr) return false;
-    const int key = qtKey(vk);
-    const QString text =
-        key < 0x80 && QChar(key).isLetterOrNumber() ? QString(QChar(key)) : QString();
-    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(&top->host(), &event);
+    const int key = ui_detail::hostKeyOf(vk);
+    const QString text = key < 0x80 && QChar(key).isLetterOrNumber() && modifiers == 0
+                             ? QString(QChar(key))
+                             : QString();
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                    ui_detail::hostModifiersOf(modifiers), text);
+    // An open list of the command bar has the keyboard, as a popup has on the desktop.
+    ui_detail::CommandBarWindow* bar = top->commandBar();
+    QWidget* target = bar && bar->openList() ? static_cast<QWidget*>(bar->openList())
+                                             : static_cast<QWidget*>(&top->host());
+    QCoreApplication::sendEvent(target, &event);
+    return true;
+}
+
+bool PressKey(CWnd& wnd, UINT vk, UINT modifiers) {
+    if (!InjectKey(wnd, vk, true, modifiers)) return false;
+    // A press that ended the window leaves the release to nobody, as the host would.
+    InjectKey(wnd, vk, false, modifiers);
+    return true;
+}
+
+bool InjectWheel(CWnd& wnd, int angleDelta, UINT modifiers) {
+    TopWindow* top = openTopOf(wnd);
+    if (top == nullptr) return false;
+    QWidget& host = top->host();
+    const QPointF local(top->clientHostRect().center());
+    QWheelEvent event(local, host.mapToGlobal(local), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      ui_detail::hostModifiersOf(modifiers), Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&host, &event);
     return true;
 }
 
@@ -388,7 +390,7 @@ bool PressTreeKey(CWnd& dialog, int id, UINT vk) {
     ui_detail::TreeWindow* tree = treeOf(dialog, id);
     if (tree == nullptr) return false;
     tree->treeWidget()->setFocus();
-    QKeyEvent event(QEvent::KeyPress, qtKey(vk), Qt::NoModifier);
+    QKeyEvent event(QEvent::KeyPress, ui_detail::hostKeyOf(vk), Qt::NoModifier);
     QCoreApplication::sendEvent(tree->treeWidget(), &event);
     return true;
 }
@@ -474,6 +476,22 @@ bool ChooseCommandBarComboItem(CWnd& wnd, int index) {
     return tapListEntry(*bar, index);
 }
 
+bool OpenCommandBarCombo(CWnd& wnd) {
+    TopWindow* top = openTopOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    const QRect r = bar ? bar->comboRect(0) : QRect();
+    if (r.isEmpty()) return false;
+    sendMouse(top->host(), QEvent::MouseButtonPress, middle(*top, top->commandBarOrigin(), r),
+              Qt::LeftButton, Qt::LeftButton);
+    return bar->openList() != nullptr;
+}
+
+bool CommandBarListIsOpen(CWnd& wnd) {
+    TopWindow* top = topOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    return bar != nullptr && bar->openList() != nullptr;
+}
+
 Surface ReadScreen(CWnd& wnd) {
     TopWindow* top = topOf(wnd);
     return top ? top->screen() : Surface(0, 0);
@@ -511,6 +529,27 @@ Surface RenderWholeWindow(CWnd& wnd) {
 int DisplayScale(CWnd& wnd) {
     const TopWindow* top = topOf(wnd);
     return top ? top->displayScale() : 0;
+}
+
+std::vector<Surface> ReadWindowIcon(CWnd& wnd) {
+    std::vector<Surface> pictures;
+    TopWindow* top = topOf(wnd);
+    if (top == nullptr) return pictures;
+    const QIcon icon = top->host().windowIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(),
+              [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });
+    for (const QSize size : sizes) {
+        const QImage image =
+            icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        Surface& picture = pictures.emplace_back(image.width(), image.height());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                picture.row(y)[x] = qAlpha(p) == 0 ? kKeyPixel : (p | 0xFF000000u);
+            }
+    }
+    return pictures;
 }
 
 struct PaintWatch::Filter : QObject {

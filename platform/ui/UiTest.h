@@ -3,6 +3,7 @@
 // loops. Message boxes are answered through SetMessageBoxAnswerer (MessageBox.h).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ void EnsureApplication();
 // largest that fits the desktop).
 void SetZoom(int zoom);
 int CurrentZoom();
+// The desktop settings file (where the zoom the user chose is kept) from now on; a test process
+// starts with none, so that nothing is kept.
+void SetDesktopSettingsFile(const std::filesystem::path& file);
 // Runs what has been posted (paints, posted commands, the host's paints into its backing store)
 // until nothing is left.
 void ProcessEvents();
@@ -58,8 +62,16 @@ bool InjectStylus(CWnd& wnd, Stylus action, CPoint point);
 // A pen tablet's pen, as Qt's tablet events, at the top-left host pixel of a client pixel: the tip
 // touching, or with eraserEnd the eraser end.
 bool InjectTablet(CWnd& wnd, Stylus action, CPoint point, bool eraserEnd);
-// A key press or release, as the host's key event for the virtual key.
-bool InjectKey(CWnd& wnd, UINT vk, bool down);
+// A key press or release, as the host's key event for the virtual key (through the layer's one
+// key table), with the modifiers MK_CONTROL and MK_SHIFT held. It goes where the host sends keys:
+// the window's host widget, or a list of its command bar while one is open.
+bool InjectKey(CWnd& wnd, UINT vk, bool down, UINT modifiers = 0);
+// A press and release of the key, as InjectKey; false when the press found no window to take it
+// (a press that ends the window has its release dropped).
+bool PressKey(CWnd& wnd, UINT vk, UINT modifiers = 0);
+// A turn of the mouse wheel over the window's page, in eighths of a degree (a notch is
+// WHEEL_DELTA; a touchpad sends smaller steps); positive turns away from the user.
+bool InjectWheel(CWnd& wnd, int angleDelta, UINT modifiers = 0);
 // The close box of the host window.
 bool RequestClose(CWnd& wnd);
 
@@ -108,6 +120,10 @@ bool ChooseCommandBarComboItem(CWnd& wnd, int index);  // the first combo box of
 // Presses the menu's button, drags onto the item and lets go there, in one stroke, as the host's
 // window system delivers it (the open menu takes the drag, as it grabs the pointer).
 bool DragToMenuItem(CWnd& wnd, UINT command);
+// Taps the bar's first combo box and leaves its list open; false when no list opened.
+bool OpenCommandBarCombo(CWnd& wnd);
+// A menu or list of the bar is open.
+bool CommandBarListIsOpen(CWnd& wnd);
 
 // The window's screen as it is now (client size), the number of WM_PAINTs delivered to it, and
 // the number of times it was presented.
@@ -124,6 +140,9 @@ Surface ReadPresented(CWnd& wnd);
 Surface RenderWholeWindow(CWnd& wnd);
 // Display pixels per device pixel: the window's zoom times the screen's pixel ratio.
 int DisplayScale(CWnd& wnd);
+// The pictures the host window's icon holds, one per size, smallest first: what task bars and
+// switchers choose from. Magenta where a picture is transparent.
+std::vector<Surface> ReadWindowIcon(CWnd& wnd);
 
 // Records the paints of a window's host from now on: each as the rectangles of its region, in
 // host pixels.

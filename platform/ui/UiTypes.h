@@ -44,9 +44,12 @@ constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
 
 // Key state flags of the stylus messages.
 constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
 // The layer's own, for a desktop's pen tablet: the stylus is the eraser end of the pen. It comes
 // with every message of a stroke the eraser end makes, the release included.
 constexpr UINT MK_ERASER = 0x8000;
@@ -59,6 +62,8 @@ constexpr UINT KF_UP = 0x8000;
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_SHIFT = 0x10;
+constexpr UINT VK_CONTROL = 0x11;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_SPACE = 0x20;
 constexpr UINT VK_PRIOR = 0x21;
@@ -69,6 +74,13 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+// The key that bears "=" and "+" (the keypad's plus arrives as it too), and the minus key.
+constexpr UINT VK_OEM_PLUS = 0xBB;
+constexpr UINT VK_OEM_MINUS = 0xBD;
+
+// One notch of a mouse wheel, in the units of WM_MOUSEWHEEL's delta (positive: away from the
+// user, which turns back).
+constexpr int WHEEL_DELTA = 120;
 
 // Control notification codes: in the high word of WM_COMMAND's wParam, or in NMHDR::code.
 constexpr UINT BN_CLICKED = 0;

@@ -1,13 +1,23 @@
 // "Setting..." from the note window: the paper retinted at the new opacity, the page number in
 // the new corner, and the pages following a new save folder, whole or not at all.
-#include <filesystem>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "browser/CFolderDlg.h"
+#include "platform/files/DevicePath.h"
 #include "platform/files/FileFaults.h"
 #include "platform/files/Folder.h"
 #include "platform/registry/CRegKey.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UiTest.h"
 #include "res/resource.h"
@@ -167,6 +177,37 @@ TEST_F(SettingsCommandTest, AMoveThatFailsPartWayLeavesEverythingWhereItWas) {
     EXPECT_EQ(m_boxes.size(), 1u);
 }
 
+TEST_F(SettingsCommandTest, ASettingsFileThatCannotBeWrittenIsToldOnceAndMovesNothing) {
+    // A folder where the settings file's new copy would be made: no write reaches the file.
+    const std::filesystem::path blocker = m_registry.string() + ".new";
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        MakePages(dlg);
+        ASSERT_TRUE(Folder::Create(u"\\Elsewhere"));
+        Settings(dlg, [&](CSettingsDlg& d) {
+            BrowseTo(d, u"Elsewhere");
+            std::filesystem::create_directories(blocker);
+        });
+        EXPECT_EQ(dlg.GetBook()->GetFolder(), u"\\My documents\\Skrivo Doc");
+        EXPECT_EQ(NoteFiles(HostSaveFolder()), kThreePages);
+        EXPECT_TRUE(NoteFiles(HostNewFolder()).empty());
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].text,
+                  u"The settings could not be saved: their file " + CAppSettings::FileName() +
+                      u" cannot be written. The notes were not moved and stay in \\My "
+                      u"documents\\Skrivo Doc.");
+        EXPECT_NE(CAppSettings::FileName().find(u"registry.reg"), std::u16string::npos);
+        // A change with no new folder is told just the same, once.
+        Settings(dlg, [](CSettingsDlg& d) { uitest::DragSlider(d, IDC_OPACITY_SLIDER, 10); });
+        ASSERT_EQ(m_boxes.size(), 2u);
+        EXPECT_EQ(m_boxes[1].text, u"The settings could not be saved: their file " +
+                                       CAppSettings::FileName() + u" cannot be written.");
+        std::filesystem::remove(blocker);
+    });
+    EXPECT_EQ(CAppSettings().ReadSavePath(), u"\\My documents\\Skrivo Doc");
+    RunNoteWindow([&](CNoteDlg& dlg) { EXPECT_EQ(InkedPages(dlg), (std::vector<int>{0, 1, 2})); });
+    EXPECT_EQ(m_boxes.size(), 2u);
+}
+
 TEST_F(SettingsCommandTest, ASavePathThatIsNoDevicePathKeepsThePagesInTheDefaultFolder) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         MakePages(dlg);
@@ -178,6 +219,153 @@ TEST_F(SettingsCommandTest, ASavePathThatIsNoDevicePathKeepsThePagesInTheDefault
     });
     RunNoteWindow([&](CNoteDlg& dlg) { EXPECT_EQ(InkedPages(dlg), (std::vector<int>{0, 1, 2})); });
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// A kill at any file operation from Setting's OK to the end of the move, for real: the window runs
+// in a child process under strace, which kills it with SIGKILL at the n-th system call that
+// touches a note file or either folder, for n = 1, 2, ... until the child runs to its end. After
+// each kill a new start must open every page, from the folder then stored, with the other
+// folder holding none of them. The settings file is left out of the count: each of its writes is
+// a new file renamed over the old, so a kill inside one leaves it as before or after, and the
+// kills at the note files' operations just before and after it see both.
+constexpr const char* kKillChildBase = "SKRIVO_SETTING_KILL_BASE";
+
+std::string FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string rest = path != nullptr ? path : "";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::filesystem::path candidate =
+            std::filesystem::path(rest.substr(0, colon)) / program;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+    }
+    return {};
+}
+
+// The run the parent kills: the prepared device, Setting..., the new folder chosen, OK. A test of
+// its own only in the child, which the parent starts with the device's folder in the environment.
+class SettingsKillChild : public SettingsCommandTest {
+  public:
+    void TestBody() override {
+        const std::filesystem::path base = std::getenv(kKillChildBase);
+        DevicePath::SetRoot(base / "root");
+        Registry::SetFile(base / "config" / "skrivo" / "registry.reg");
+        Registry::Forget();
+        RunNoteWindow([&](CNoteDlg& dlg) {
+            Settings(dlg, [](CSettingsDlg& d) { BrowseTo(d, u"Elsewhere"); });
+        });
+    }
+};
+
+const bool kKillChildRegistered = [] {
+    if (std::getenv(kKillChildBase) == nullptr) return false;
+    testing::RegisterTest("SettingsKillChild", "Run", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> SettingsCommandTest* { return new SettingsKillChild; });
+    return true;
+}();
+
+TEST_F(SettingsCommandTest, SettingChangeSurvivesAKillAtEveryFileOperation) {
+    const std::string strace = FindOnPath("strace");
+    if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        MakePages(dlg);
+        ASSERT_TRUE(Folder::Create(u"\\Elsewhere"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // The device as it stands, copied back before each run.
+    const std::filesystem::path kept = m_base / "kept";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy(m_base / "root", kept / "root", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(m_base / "config", kept / "config",
+                          std::filesystem::copy_options::recursive);
+
+    std::vector<std::string> watched;
+    for (const std::filesystem::path& folder : {HostSaveFolder(), HostNewFolder()}) {
+        watched.push_back(folder.string());
+        for (const char* name : {"notefile0.dat", "notefile1.dat", "notefile2.dat", "note.info",
+                                 "notetemp.dat", "notemove.dat"}) {
+            watched.push_back((folder / name).string());
+            watched.push_back((folder / name).string() + ".new");
+        }
+    }
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> environment = {std::string(kKillChildBase) + "=" + m_base.string(),
+                                            // Leak checking stops a traced process's threads
+                                            // itself, which a tracer refuses.
+                                            "ASAN_OPTIONS=detect_leaks=0"};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!std::string_view(*e).starts_with("ASAN_OPTIONS=")) environment.emplace_back(*e);
+
+    // strace counts each system call apart, so each is walked on its own.
+    const char* const calls[] = {"openat",   "write",     "fsync",  "fdatasync", "rename",
+                                 "renameat", "renameat2", "link",   "linkat",    "unlink",
+                                 "unlinkat", "mkdir",     "mkdirat"};
+    int kills = 0;
+    bool killedOnceStored = false;
+    for (const char* call : calls) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(testing::Message() << "killed at " << call << " " << n);
+            std::filesystem::remove_all(m_base / "root");
+            std::filesystem::remove_all(m_base / "config");
+            std::filesystem::copy(kept, m_base, std::filesystem::copy_options::recursive);
+            Registry::Forget();
+
+            std::vector<std::string> args = {
+                strace, "-qq",
+                "-o",   "/dev/null",
+                "-e",   std::string("inject=") + call + ":signal=KILL:when=" + std::to_string(n)};
+            for (const std::string& path : watched) {
+                args.push_back("-P");
+                args.push_back(path);
+            }
+            for (const std::string& arg :
+                 {std::string("--"), program, std::string("--gtest_filter=SettingsKillChild.Run")})
+                args.push_back(arg);
+            std::vector<char*> argv;
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            std::vector<char*> envp;
+            for (std::string& entry : environment) envp.push_back(entry.data());
+            envp.push_back(nullptr);
+            pid_t pid = 0;
+            ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            // strace ends as its child ended: by the same signal, or with the same exit status.
+            const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+
+            Registry::Forget();
+            const std::u16string stored = CAppSettings().ReadSavePath();
+            RunNoteWindow([&](CNoteDlg& dlg) {
+                EXPECT_EQ(InkedPages(dlg), (std::vector<int>{0, 1, 2}))
+                    << (killed ? "" : "the end");
+            });
+            const std::filesystem::path other =
+                stored == kNewFolder ? HostSaveFolder() : HostNewFolder();
+            // A record left there only gathers nothing at a later start; no page may stay.
+            for (const std::string& name : NoteFiles(other)) {
+                EXPECT_TRUE(!name.starts_with("note") || name.starts_with("notemove.dat"))
+                    << name << " left in the other folder";
+            }
+            EXPECT_TRUE(m_boxes.empty());
+            m_boxes.clear();
+            if (!killed) {
+                EXPECT_EQ(stored, kNewFolder);
+                break;
+            }
+            ++kills;
+            killedOnceStored = killedOnceStored || stored == kNewFolder;
+            if (n > 500) {
+                ADD_FAILURE() << "the change never ends";
+                break;
+            }
+        }
+    }
+    std::cout << "[          ] " << kills << " kills\n";
+    // The walk went through the move: some kill came after the new folder was stored.
+    EXPECT_TRUE(killedOnceStored);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Starting and ending the note window: the first start, the settings it reads and writes, the
 // page it opens, and each way of ending it.
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -7,8 +8,10 @@
 
 #include "platform/files/FileFaults.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UiTest.h"
+#include "res/Bitmaps.h"
 #include "res/resource.h"
 #include "tests/app/NoteWindowFixture.h"
 
@@ -73,6 +76,26 @@ TEST_F(NoteWindowTest, FirstStartShowsTheAboutBoxOnceThenABlankPenPage) {
     RunNoteWindow([&](CNoteDlg&) { order.push_back("note"); });
     EXPECT_EQ(order, (std::vector<std::string>{"about", "note", "note"}));
     EXPECT_TRUE(m_boxes.empty()) << "no Open note failure after a run that saved nothing";
+}
+
+// Task bars and switchers pick the size they show from the window's icon: each must be there,
+// and be the program's icon at that size, not one picture scaled by the desktop.
+TEST_F(NoteWindowTest, TheWindowIconHoldsTheIconAtEverySize) {
+    ASSERT_NO_FATAL_FAILURE(MarkNotFirstStart());
+    // The note window loads its icon through the application object, as the program does.
+    const CWinApp app;
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        const std::vector<Surface> pictures = uitest::ReadWindowIcon(dlg);
+        ASSERT_EQ(pictures.size(), std::size(kMainIconSizes));
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            SCOPED_TRACE(kMainIconSizes[i]);
+            const std::unique_ptr<Surface> icon = LoadResIcon(IDR_MAINFRAME, kMainIconSizes[i]);
+            ASSERT_EQ(pictures[i].width(), icon->width());
+            ASSERT_EQ(pictures[i].height(), icon->height());
+            EXPECT_TRUE(std::equal(icon->data(), icon->data() + icon->width() * icon->height(),
+                                   pictures[i].data()));
+        }
+    });
 }
 
 TEST_F(NoteWindowTest, EachWayOfEndingTearsDownOnceAndKeepsThePage) {

@@ -3,6 +3,8 @@
 // links out of the root, and that only its buttons, Enter and Escape close it.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "platform/files/Folder.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/qt/Window.h"
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "tests/dialogs/DialogTest.h"
@@ -146,6 +149,9 @@ TEST_F(CFolderDlgTest, OpensWithTheRootAloneCollapsedAndUnselectedBelowTheHeader
         EXPECT_TRUE(HasButton(d, root));
         EXPECT_FALSE(uitest::TreeItemIsExpanded(d, IDC_FOLDER_TREE, root));
         EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+        // The desktop window's title is the header's.
+        EXPECT_EQ(d.GetWindowText(), u"Save Path");
+        EXPECT_EQ(d.m_hWnd->widget()->windowTitle(), QStringLiteral("Save Path"));
 
         // The tree spans the client from just under the header's rule to 40 pixels above the
         // bottom, where the buttons stay.

@@ -1,10 +1,18 @@
 // Page turns through the note book leave memory where it was: 1,000 turns, each saving the
-// page just drawn on and loading the other, end with the peak resident size of the first ten.
+// page just drawn on and loading the other, end with the peak resident size of the first ten;
+// and a page file that claims a huge picture costs about a page to turn to.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "canvas/CInkPens.h"
+#include "platform/files/DevicePath.h"
 #include "platform/files/Folder.h"
+#include "res/Strings.h"
+#include "res/resource.h"
 #include "store/CNoteBook.h"
+#include "store/CPageFile.h"
 #include "tests/canvas/Page.h"
 #include "tests/canvas/RecordingPrompt.h"
 #include "tests/support/PeakMemory.h"
@@ -52,6 +60,50 @@ TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
     // A page is about a quarter of a megabyte; one more page's worth of slack for the allocator.
     if (kPeakMemoryIsMeasurable) {
         EXPECT_LE(PeakKilobytes(), afterTen + 256) << "peak after ten turns: " << afterTen << " kB";
+    }
+}
+
+// A page file that claims the largest picture a page may have, 8192 x 8192 (192 MB, nearly all
+// of it a hole in the file): turning to it reads the part the page shows, so the peak grows by
+// about a page, not by the picture.
+TEST_F(PageTurnMemoryTest, TurningToAHugeSparsePageCostsAboutAPage) {
+    constexpr int W = 240;
+    constexpr int H = 268;
+    constexpr int kSide = CPageFile::kMaxSide;
+    Screen window(W, H);
+    CPaper paper(W, H);
+    paper.CapturePaper(&window.dc, 1, 80);
+    CNoteBook book(W, H, prompt);
+    book.SetPaper(paper.GetBitmap());
+    book.SetFolder(u"\\Notes");
+    book.NewPage();
+    ASSERT_TRUE(book.SavePage());
+    const std::filesystem::path host = *DevicePath::ToHost(u"\\Notes\\notefile1.dat");
+    {
+        std::ofstream file(host, std::ios::binary);
+        const unsigned char header[14] = {'b',        '1', '.', '0', '0',        0, 0,
+                                          kSide >> 8, 0,   0,   0,   kSide >> 8, 0, 0};
+        file.write(reinterpret_cast<const char*>(header), sizeof header);
+        // The top-left pixel of the picture is the first one of the last stored row.
+        file.seekp(14 + std::streamoff(kSide - 1) * kSide * 3);
+        file.write("\x11\x22\x33", 3);
+        ASSERT_TRUE(file.good());
+    }
+    std::filesystem::resize_file(host, 14 + std::uintmax_t(kSide) * kSide * 3);
+
+    book.LoadIndex();
+    ASSERT_EQ(book.GetCount(), 2);
+    const long before = PeakKilobytes();
+
+    CInkCanvas* canvas = book.GoToPage(1);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, LoadResString(IDS_CROPPED));
+    EXPECT_EQ(canvas->GetInkDC()->GetPixel(0, 0), RGB(0x33, 0x22, 0x11));
+    EXPECT_EQ(canvas->GetInkDC()->GetPixel(1, 0), RGB(0, 0, 0));
+    // The page's part read and nothing else: a page is about a quarter of a megabyte.
+    if (kPeakMemoryIsMeasurable) {
+        EXPECT_LE(PeakKilobytes(), before + 2048) << "peak before the turn: " << before << " kB";
     }
 }
 

@@ -25,8 +25,8 @@ class InstalledIconTest : public testing::TestWithParam<IconCase> {};
 TEST_P(InstalledIconTest, IsTheArtScaledByAWholeFactor) {
     const IconCase c = GetParam();
     const std::string name = std::to_string(c.size) + "x" + std::to_string(c.size);
-    const QImage icon(QString::fromStdString(std::string(SKRIVO_ICON_ROOT) + "/" + name +
-                                             "/apps/" + SKRIVO_APP_ID + ".png"));
+    const QImage icon(QString::fromStdString(std::string(SKRIVO_ICON_ROOT) + "/" + name + "/apps/" +
+                                             SKRIVO_APP_ID + ".png"));
     ASSERT_FALSE(icon.isNull()) << name;
     ASSERT_EQ(icon.width(), c.size);
     ASSERT_EQ(icon.height(), c.size);

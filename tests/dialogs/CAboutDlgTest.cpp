@@ -1,5 +1,5 @@
-// The About box in its real modal loop: a lift anywhere on the picture ends it with 0, a press
-// alone leaves it open.
+// The About box in its real modal loop: a lift anywhere on the picture, Escape, Enter or Space
+// ends it with 0; a press alone or another key leaves it open.
 #include <gtest/gtest.h>
 
 #include "DialogTest.h"
@@ -43,6 +43,23 @@ TEST_F(CAboutDlgTest, PressWithoutLiftKeepsItOpen) {
     EXPECT_TRUE(openAfterPress);
     // Only the fixture's close request ended it.
     EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(CAboutDlgTest, EscapeEnterAndSpaceCloseItWithZeroAndOtherKeysDoNot) {
+    const struct {
+        UINT key;
+        bool closes;
+    } cases[] = {{VK_ESCAPE, true}, {VK_RETURN, true}, {VK_SPACE, true},
+                 {VK_LEFT, false},  {'A', false},      {VK_HOME, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key);
+        CAboutDlg dlg;
+        const INT_PTR result =
+            RunModal(dlg, [&](CDialog& d) { ASSERT_TRUE(uitest::PressKey(d, c.key)); });
+        if (HasFatalFailure()) return;
+        // A box left open was ended by the fixture's close request.
+        EXPECT_EQ(result, c.closes ? 0 : IDCANCEL);
+    }
 }
 
 }  // namespace

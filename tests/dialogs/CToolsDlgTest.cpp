@@ -4,10 +4,10 @@
 #include "dialogs/CToolsDlg.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +26,7 @@
 #include "platform/ui/UiTest.h"
 #include "res/ToolsResources.h"
 #include "res/resource.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -50,11 +51,8 @@ std::ostream& operator<<(std::ostream& out, const Choices& c) {
 class CToolsDlgTest : public DialogTest {
   protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("skrivo-tools-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        m_folder = std::make_unique<TempFolder>("skrivo-tools");
+        m_dir = m_folder->path();
         Registry::SetFile(m_dir / "registry.reg");
         Registry::Forget();
         uitest::SetZoom(1);
@@ -68,7 +66,7 @@ class CToolsDlgTest : public DialogTest {
         BitmapFaults::FailNext(0);
         Registry::SetFile({});
         Registry::Forget();
-        std::filesystem::remove_all(m_dir);
+        m_folder.reset();
     }
 
     static void StoreInt(const std::u16string& name, int value) {
@@ -101,6 +99,7 @@ class CToolsDlgTest : public DialogTest {
         return {value(u"size"), value(u"ink"), value(u"note")};
     }
 
+    std::unique_ptr<TempFolder> m_folder;
     std::filesystem::path m_dir;
     std::vector<std::u16string> m_boxes;
 };

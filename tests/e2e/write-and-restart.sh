@@ -26,13 +26,27 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 zoom=2
+fail() { echo "$*" >&2; exit 1; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# The first visible window named like the pattern, once there is one; xdotool's own wait has no
+# end, so a window that never comes fails the run here rather than at the test's time limit.
+window() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1) || true
+    [ -n "$id" ] || fail "no window named $1 within 20 s"
+    echo "$id"
+}
+# What the note window shows at page point (x, y), as rrggbb.
+shown() {
+    import -window "$note" -crop "1x1+$(($1 * zoom))+$(((26 + $2) * zoom))" -depth 8 txt:- |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
 
 "$skrivo" &
 app=$!
-about=$(xdotool search --sync --onlyvisible --name '^About$' | head -1)
+about=$(window '^About$')
 click "$about" 100 100
-note=$(xdotool search --sync --onlyvisible --name '^Skrivo 1\.03$' | head -1)
+note=$(window '^Skrivo 1\.03$')
 
 # A stroke along page row 100 from x 20 to x 120, in screen pixels of the zoomed window; the page
 # starts below the 26-pixel task bar.
@@ -55,10 +69,24 @@ ink=$(od -An -tx1 -j $((row + 60 * 3)) -N3 "$page" | tr -d ' \n')
 [ "$ink" = "ffffff" ] || { echo "no ink at (60, 100): $ink"; exit 1; }
 grep -q '"recentpg"=hex:01,00,00,00' "$SKRIVO_REGISTRY" || { echo "recentpg not written"; exit 1; }
 
-# The second start opens straight on page 1 with the stroke, and no About box.
+# The second start opens straight on page 1 with the stroke, and no About box: the About box
+# runs inside the note window's set-up, so a note window that shows means none came; the stroke
+# is then on the screen, and the page file and the recent page are as the first run left them.
+cp "$page" "$work/first-run.dat"
 "$skrivo" &
 app=$!
-note=$(xdotool search --sync --onlyvisible --name '^Skrivo 1\.03$' | head -1)
+note=$(window '^Skrivo 1\.03$')
+[ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] || fail "the About box came again"
+# The host paints the window once it is mapped: the stroke shows within the wait.
+for _ in $(seq 50); do
+    [ "$(shown 60 100)" = "ffffff" ] && break
+    sleep 0.1
+done
+[ "$(shown 60 100)" = "ffffff" ] || fail "the second start does not show the stroke: $(shown 60 100)"
+[ "$(shown 60 140)" != "ffffff" ] || fail "the page below the stroke is white too"
 click "$note" $(( (240 - 12) * zoom )) $(( 13 * zoom ))
 wait "$app"
 app=
+cmp -s "$page" "$work/first-run.dat" || fail "the second run changed the page file"
+[ ! -e "$SKRIVO_ROOT/My documents/Skrivo Doc/notefile1.dat" ] || fail "the second run made a page"
+grep -q '"recentpg"=hex:01,00,00,00' "$SKRIVO_REGISTRY" || fail "recentpg changed by the second run"

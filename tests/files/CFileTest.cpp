@@ -126,6 +126,25 @@ TEST_F(CFileTest, ErrorMessageSaysWhatFailedWhereAndWhy) {
         {{CFileException::accessDenied, u"\\note.info", EROFS, CFileException::opRemove},
          u"Could not remove \\note.info: the disk is read-only."},
         {{CFileException::hardIO, u"\\x"}, u"Could not use \\x: the disk reported an error."},
+        // Each error the store can meet in words of its own, never "an unknown error".
+        {{CFileException::genericException, u"\\a", EXDEV, CFileException::opRename, u"\\b"},
+         u"Could not rename \\a to \\b: the two places are on different disks."},
+        {{CFileException::badPath, page, ENAMETOOLONG, CFileException::opCreate},
+         u"Could not create \\My documents\\Skrivo Doc\\notefile0.dat: the path is too long."},
+        {{CFileException::badPath, page, ELOOP, CFileException::opOpen},
+         u"Could not open \\My documents\\Skrivo Doc\\notefile0.dat: it is a link, or the path "
+         u"holds too many links, which are not followed."},
+        {{CFileException::diskFull, page, EDQUOT, CFileException::opWrite},
+         u"Could not write \\My documents\\Skrivo Doc\\notefile0.dat: the disk space allowed to "
+         u"this user is used up."},
+        {{CFileException::genericException, page, EFBIG, CFileException::opWrite},
+         u"Could not write \\My documents\\Skrivo Doc\\notefile0.dat: the file is larger than the "
+         u"disk allows."},
+        {{CFileException::genericException, u"\\p", ENXIO, CFileException::opCreate},
+         u"Could not create \\p: no device answers for it."},
+        {{CFileException::notRegularFile, u"\\p", 0, CFileException::opOpen},
+         u"Could not open \\p: it is no file but a pipe, a device or a socket, and is left "
+         u"untouched."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.error.ErrorMessage(), c.message);

@@ -104,6 +104,37 @@ TEST_F(DevicePathTest, LinksMayNotLeadOutOfTheRoot) {
     EXPECT_EQ(std::string(bytes, 6), "inside");
 }
 
+TEST_F(DevicePathTest, AFolderResolvedBeforeIsResolvedAnewOnceItChanges) {
+    // Each path is resolved once before the change, as a delete's renames resolve theirs.
+    const fs::path notes = m_root / "My documents" / "notes";
+    fs::create_directories(notes);
+    fs::create_directories(m_root / "Other");
+    const std::u16string page = u"\\My documents\\notes\\notefile0.dat";
+    const std::u16string viaLink = u"\\Link\\notefile0.dat";
+    fs::create_directory_symlink(notes, m_root / "Link");
+    ASSERT_EQ(DevicePath::ToHost(page), notes / "notefile0.dat");
+    ASSERT_EQ(DevicePath::ToHost(viaLink), fs::canonical(notes) / "notefile0.dat");
+
+    // The folder moved away and a link out of the root put in its place: refused.
+    fs::rename(notes, m_root / "moved");
+    fs::create_directory_symlink(m_outside, notes);
+    EXPECT_FALSE(DevicePath::IsValid(page));
+    CFile file;
+    EXPECT_FALSE(file.Open(page, CFile::modeCreate | CFile::modeWrite));
+    EXPECT_TRUE(fs::is_empty(m_outside));
+    // A link in the path set to lead elsewhere inside the root: followed to where it leads now.
+    fs::remove(m_root / "Link");
+    fs::create_directory_symlink(m_root / "Other", m_root / "Link");
+    EXPECT_EQ(DevicePath::ToHost(viaLink), fs::canonical(m_root / "Other") / "notefile0.dat");
+    // And a new root is a new root.
+    const fs::path second = m_outside / "root2";
+    fs::create_directories(second / "My documents" / "notes");
+    DevicePath::SetRoot(second);
+    EXPECT_EQ(DevicePath::ToHost(page),
+              fs::canonical(second) / "My documents" / "notes" / "notefile0.dat");
+    DevicePath::SetRoot(m_root);
+}
+
 class DevicePathEnvironmentTest : public TempDeviceTest {
   protected:
     const SavedEnvironment m_saved{"SKRIVO_ROOT", "XDG_DATA_HOME"};

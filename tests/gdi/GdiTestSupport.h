@@ -14,8 +14,8 @@
 // A memory context with a w x h bitmap selected, as the canvas makes its layers.
 struct Canvas {
     Canvas(int w, int h) {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, w, h);
+        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+        EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&dc, w, h));
         dc.SelectObject(&bitmap);
     }
     Surface& surface() { return *bitmap.surface(); }

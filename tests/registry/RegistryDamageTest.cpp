@@ -184,12 +184,14 @@ TEST_F(RegistryDamageTest, ARewriteCarriesEveryLineItCouldNotRead) {
         SCOPED_TRACE(c.what);
         Registry::Forget();
         WriteHostFile(m_registry, c.file);
-        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"size", REG_BINARY, {2, 0, 0, 0}), RegResult::ok);
+        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"size", REG_BINARY, {2, 0, 0, 0}),
+                  RegResult::ok);
         EXPECT_EQ(ReadHostFile(m_registry), c.rewritten);
         // Read again after a restart, the file is the same tree: the next rewrite changes nothing.
         Registry::Forget();
         EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"size"), (Stored{REG_BINARY, {2, 0, 0, 0}}));
-        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"size", REG_BINARY, {2, 0, 0, 0}), RegResult::ok);
+        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"size", REG_BINARY, {2, 0, 0, 0}),
+                  RegResult::ok);
         EXPECT_EQ(ReadHostFile(m_registry), c.rewritten);
         EXPECT_FALSE(std::filesystem::exists(m_registry.string() + ".old"));
         std::filesystem::remove(m_registry);
@@ -213,14 +215,17 @@ TEST_F(RegistryDamageTest, WhatCannotBeCarriedKeepsTheOldFileBeside) {
         SCOPED_TRACE(c.what);
         Registry::Forget();
         WriteHostFile(m_registry, c.file);
-        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"size", REG_BINARY, {2, 0, 0, 0}), RegResult::ok);
+        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"size", REG_BINARY, {2, 0, 0, 0}),
+                  RegResult::ok);
         std::ifstream in(old, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.file);
         EXPECT_EQ(QueryValue(HKEY_CURRENT_USER, kKey, u"ink"), (Stored{REG_BINARY, {5, 0, 0, 0}}));
         // What the new file holds is carried whole: nothing more is kept, now or after a restart.
-        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"note", REG_BINARY, {1, 0, 0, 0}), RegResult::ok);
+        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"note", REG_BINARY, {1, 0, 0, 0}),
+                  RegResult::ok);
         Registry::Forget();
-        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"note", REG_BINARY, {2, 0, 0, 0}), RegResult::ok);
+        ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"note", REG_BINARY, {2, 0, 0, 0}),
+                  RegResult::ok);
         EXPECT_FALSE(std::filesystem::exists(m_registry.string() + ".old2"));
         std::filesystem::remove(old);
     }

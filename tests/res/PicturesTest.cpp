@@ -112,6 +112,33 @@ TEST(Pictures, IconIsTransparentAroundThePad) {
     }
 }
 
+// Beyond the device's two sizes the icon is one of its pictures with each pixel made a square:
+// the larger picture that fits the size a whole number of times.
+TEST(Pictures, EveryIconSizeIsADevicePictureScaledByAWholeFactor) {
+    const struct {
+        int size;
+        bool smallArt;
+    } cases[] = {{16, true}, {32, false}, {48, true}, {64, false}, {128, false}, {256, false}};
+    std::vector<int> sizes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        sizes.push_back(c.size);
+        const std::unique_ptr<Surface> icon = LoadResIcon(IDR_MAINFRAME, c.size);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->width(), c.size);
+        ASSERT_EQ(icon->height(), c.size);
+        const Surface art = c.smallArt ? art::MainIconSmall() : art::MainIconLarge();
+        const int factor = c.size / art.width();
+        int wrong = 0;
+        for (int y = 0; y < c.size; ++y)
+            for (int x = 0; x < c.size; ++x)
+                wrong += icon->at(x, y) != art.at(x / factor, y / factor);
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_EQ(sizes, std::vector<int>(std::begin(kMainIconSizes), std::end(kMainIconSizes)));
+    EXPECT_EQ(LoadResIcon(IDR_MAINFRAME, 512), nullptr);
+}
+
 // The shell's small icons: sixteen colours, see-through around the picture, and two pictures.
 TEST(Pictures, RootAndFolderIconsAreSmallSixteenColourPictures) {
     const Surface root = art::RootSmallIcon();

@@ -164,14 +164,19 @@ TEST_F(Registered, ToolBarIsTheStripWithItsSixCommands) {
     EXPECT_TRUE(std::equal(bitmap->data(), bitmap->data() + 84 * 15, bar->pictures.data()));
 }
 
-TEST_F(Registered, IconHasItsTwoSizes) {
+TEST_F(Registered, IconHasEverySize) {
     const IconResource* icon = FindIcon(IDR_MAINFRAME);
     ASSERT_NE(icon, nullptr);
-    ASSERT_EQ(icon->images.size(), 2u);
-    EXPECT_EQ(icon->images[0].width(), 32);
-    EXPECT_EQ(icon->images[0].height(), 32);
-    EXPECT_EQ(icon->images[1].width(), 16);
-    EXPECT_EQ(icon->images[1].height(), 16);
+    ASSERT_EQ(icon->images.size(), std::size(kMainIconSizes));
+    for (std::size_t i = 0; i < icon->images.size(); ++i) {
+        SCOPED_TRACE(kMainIconSizes[i]);
+        const Surface& image = icon->images[i];
+        const std::unique_ptr<Surface> loaded = LoadResIcon(IDR_MAINFRAME, kMainIconSizes[i]);
+        ASSERT_EQ(image.width(), loaded->width());
+        ASSERT_EQ(image.height(), loaded->height());
+        EXPECT_TRUE(std::equal(image.data(), image.data() + image.width() * image.height(),
+                               loaded->data()));
+    }
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(CAppSettingsTest, ReadersSettleWhatIsStored) {
 }
 
 TEST_F(CAppSettingsTest, WritersStoreFourBytesAsBinaryWithoutARangeCheck) {
-    using Writer = void (CAppSettings::*)(int);
+    using Writer = bool (CAppSettings::*)(int);
     const struct {
         std::u16string name;
         Writer writer;
@@ -196,8 +196,8 @@ TEST_F(CAppSettingsTest, HostileSavePathsReadAsTheDefaultAndNoPageLandsOutsideTh
         CAppSettings settings;
         const std::u16string folder = settings.ReadSavePath();
         EXPECT_EQ(folder, kDefaultFolder);
-        // What the note window then does with it.
-        Folder::Create(folder);
+        // What the note window then does with it; from the second case on the folder is there.
+        EXPECT_TRUE(Folder::Create(folder) || Folder::Exists(folder));
         CSafeFile page(folder + u"\\notefile0.dat");
         page.Write("b1.00", 6);
         page.Commit();

@@ -2,8 +2,8 @@
 // window does, arms one fault of the file layer, and runs one operation:
 //   store_kill_child ROOT OPERATION FAULT N
 // OPERATION: save (page 1 changed, then left), new (a third page, then left), delete:C, move:C:T,
-// folder (the book moves to "\other", made first as the Setting dialog makes it; the folder it
-// has stored, as the settings store would, goes into StoredFolderPath()).
+// folder (the book moves to "\other", which the move makes; the folder it has stored, as the
+// settings store would, goes into StoredFolderPath()).
 // FAULT: write (the write crossing byte N fails), rename, remove (the N-th one fails), flush.
 // Nothing catches the armed fault's file error, so the program ends in std::terminate without
 // unwinding, and the terminate handler kills the process with SIGKILL on the spot: the folder is
@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
         Arm(fault, n);
         page.book->MovePage(std::stoi(operation.substr(colon + 1)));
     } else if (operation == "folder") {
-        Folder::Create(u"\\other");
         Arm(fault, n);
         page.book->SetFolder(u"\\other", StoreFolder);
     } else {

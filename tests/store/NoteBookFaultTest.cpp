@@ -206,16 +206,17 @@ TEST_F(NoteBookFaultTest, ChangeOfFolderThatCannotBeMadeOrHoldsAnotherBookMovesN
         std::u16string folder;
         std::function<void()> prepare;
     } cases[] = {
-        {"missing folder", u"\\missing", [] {}},
+        {"a file at the folder's name", u"\\taken",
+         [] { WriteDeviceFile(u"\\taken", LongBytes(7)); }},
         {"missing parent", u"\\missing\\Skrivo Doc", [] {}},
         {"another book's page", u"\\other",
          [] {
-             Folder::Create(u"\\other");
+             ASSERT_TRUE(Folder::Create(u"\\other"));
              WriteDeviceFile(PagePath(5, u"\\other"), MarkedPage(9, kW, kH));
          }},
         {"another book's index", u"\\other",
          [] {
-             Folder::Create(u"\\other");
+             ASSERT_TRUE(Folder::Create(u"\\other"));
              WriteDeviceFile(IndexPath(u"\\other"), LongBytes(1));
          }},
     };

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/store/SecondDisk.h"
 #include "tests/store/StoreFixture.h"
 
 extern char** environ;
@@ -64,6 +65,8 @@ struct KillCase {
     std::vector<std::vector<int>> outcomes;
     // The new folder a change of folder moves to; the next start opens the folder stored by then.
     std::u16string newFolder = {};
+    // The new folder is a file system of its own, which the pages are copied onto.
+    bool onAnotherDisk = false;
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) {
@@ -72,6 +75,21 @@ void PrintTo(const KillCase& c, std::ostream* out) {
 
 class NoteBookKillTest : public StoreTest, public testing::WithParamInterface<KillCase> {
   protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StoreTest::SetUp());
+        if (!GetParam().onAnotherDisk) return;
+        const std::filesystem::path disk = m_root / "other";
+        std::filesystem::create_directory(disk);
+        std::string why;
+        if (!MountSecondDisk(disk, why)) GTEST_SKIP() << why;
+        m_disk = disk;
+    }
+    void TearDown() override {
+        if (!m_disk.empty()) UnmountSecondDisk(m_disk);
+        m_disk.clear();
+        StoreTest::TearDown();
+    }
+    std::filesystem::path m_disk;
     // The page files, index and parked page in a folder (a stray record is no page).
     static int PagesIn(const std::u16string& folder) {
         int n = 0;
@@ -166,6 +184,16 @@ const KillCase kCases[] = {
     // pages and the index renamed across; a removal of the record that fails ends nothing, since
     // a record left behind only gathers nothing at the next start.
     {"NewFolder", 3, "folder", {24, 6, 0, 1}, {}, {{0, 1, 2}}, u"\\other"},
+    // The record, a checked copy of the three pages and the index, then the stored folder; the
+    // four old files removed once it is stored.
+    {"NewFolderOnAnotherDisk",
+     3,
+     "folder",
+     {24 + 2 * (14 + kW * kH * 3) + kSaveWrites, 6, 4, 1},
+     {},
+     {{0, 1, 2}},
+     u"\\other",
+     true},
 };
 
 TEST_P(NoteBookKillTest, EveryPageSurvivesAKillAtEveryStep) {

@@ -409,7 +409,7 @@ TEST_F(NoteBookTest, StartInAFolderWithAMoveRecordGathersWhatIsLeftInTheOldOne) 
     }
 }
 
-TEST_F(NoteBookTest, MissingPageFileKeepsTheCanvasAndSaysSo) {
+TEST_F(NoteBookTest, MissingPageFileIsShownBlankAndSaysSo) {
     StorePages({0, 1}, kW, kH);
     CFile::Remove(PagePath(1));
     WriteDeviceFile(IndexPath(), LongBytes(3));
@@ -417,13 +417,19 @@ TEST_F(NoteBookTest, MissingPageFileKeepsTheCanvasAndSaysSo) {
     OpenBook page(kW, kH);
     EXPECT_EQ(page.PageAt(0), Marker(0));
     page.canvas->SetNew(true);
-    EXPECT_EQ(page.PageAt(1), Marker(0));
+    // Blank, never page 0's ink, which the next save would store as page 1.
+    EXPECT_EQ(page.PageAt(1), kKeyColor);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, kOpenFailure);
     EXPECT_EQ(boxes[0].caption, kDefaultCaption);
     EXPECT_EQ(boxes[0].type, MB_OK);
     EXPECT_TRUE(page.canvas->IsNew());
     EXPECT_FALSE(page.canvas->IsModified());
+    // Nothing stood there to keep: a stroke is saved as page 1 without a question.
+    FillInk(page.canvas, Marker(6));
+    EXPECT_EQ(page.PageAt(2), Marker(2));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(FileMarker(PagePath(1)), 6);
 }
 
 TEST_F(NoteBookTest, LargerPageIsCroppedWithAWarning) {

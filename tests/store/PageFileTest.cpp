@@ -254,6 +254,13 @@ TEST_F(PageFileTest, DamagedFilesAreRefusedWithoutTouchingTheInk) {
         {"sizes past any file", withSizes(0x7FFFFFFF, 0x7FFFFFFF)},
         {"thirty gigabytes promised", withSizes(100000, 100000)},
         {"one pixel byte short", Bytes(good.begin(), good.end() - 1)},
+        // Every byte there, but taller than any page the bound allows.
+        {"rows past the bound",
+         [&] {
+             Bytes out = withSizes(CPageFile::kMaxSide + 1, 1);
+             out.resize(14 + std::size_t(CPageFile::kMaxSide + 1) * 3, 0x20);
+             return out;
+         }()},
     };
     for (const auto& [name, file] : cases) {
         Ink ink(2, 2);
@@ -263,6 +270,79 @@ TEST_F(PageFileTest, DamagedFilesAreRefusedWithoutTouchingTheInk) {
     // The version is judged before the sizes, as the format's readers always did.
     Ink newer(2, 2);
     EXPECT_EQ(newer.Read({'b', '2', '.', '0', '0', 0}), CPageFile::Result::newer);
+}
+
+// A picture of the bound's size that exists only as a header: every pixel byte is worked out from
+// its offset when it is read, and the reader's reads and skips are counted.
+class HugePictureSource : public CPageFile::Source {
+  public:
+    HugePictureSource(int rows, int columns) : m_rows(rows), m_columns(columns) {
+        m_header = {'b', '1', '.', '0', '0', 0};
+        for (const Bytes& size : {LongBytes(rows), LongBytes(columns)})
+            m_header.insert(m_header.end(), size.begin(), size.end());
+        m_size = 14 + std::uint64_t(rows) * std::uint64_t(columns) * 3;
+    }
+    unsigned Read(void* buffer, unsigned count) override {
+        auto* out = static_cast<unsigned char*>(buffer);
+        const unsigned n = unsigned(std::min<std::uint64_t>(count, m_size - m_pos));
+        for (unsigned i = 0; i < n; ++i, ++m_pos) out[i] = ByteAt(m_pos);
+        m_read += n;
+        return n;
+    }
+    unsigned long long Remaining() const override { return m_size - m_pos; }
+    void Skip(unsigned long long count) override {
+        m_pos += std::min<std::uint64_t>(count, m_size - m_pos);
+    }
+    // The file pixel of stored row r, position p, as MakePageFile puts it.
+    COLORREF StoredPixel(int p, int r) const { return FilePixel(p, m_rows - 1 - r); }
+    std::uint64_t m_read = 0;
+
+  private:
+    unsigned char ByteAt(std::uint64_t offset) const {
+        if (offset < 14) return m_header[offset];
+        const std::uint64_t pixel = (offset - 14) / 3;
+        const COLORREF c = StoredPixel(int(pixel % std::uint64_t(m_columns)),
+                                       int(pixel / std::uint64_t(m_columns)));
+        const int channel = int((offset - 14) % 3);  // blue, green, red
+        return channel == 0 ? GetBValue(c) : channel == 1 ? GetGValue(c) : GetRValue(c);
+    }
+    int m_rows;
+    int m_columns;
+    Bytes m_header;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_pos = 0;
+};
+
+TEST_F(PageFileTest, AHugePictureIsReadOnlyAsFarAsThePageShows) {
+    struct Case {
+        const char* name;
+        int rows;
+        int columns;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"upright", CPageFile::kMaxSide, CPageFile::kMaxSide - 1, false},
+        {"turned", CPageFile::kMaxSide - 1, CPageFile::kMaxSide, true},
+    };
+    constexpr int W = 7;
+    constexpr int H = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HugePictureSource source(c.rows, c.columns);
+        Ink ink(W, H);
+        ASSERT_EQ(CPageFile::ReadPageFile(source, ink.canvas.GetInkDC(), ink.info),
+                  CPageFile::Result::cropped);
+        EXPECT_EQ(source.m_read, 14u + std::uint64_t(W) * H * 3);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                // Upright: the picture's top rows are the last stored ones. Turned clockwise:
+                // the file's left column, bottom up, is the top row, as in the fit above.
+                const COLORREF want =
+                    c.turned ? source.StoredPixel(y, x) : source.StoredPixel(x, c.rows - 1 - y);
+                ASSERT_EQ(ink.At(x, y), want) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(PageFileTest, DeviceFailureWhileReadingLeavesTheInk) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,7 +149,8 @@ struct OpenBook {
     OpenBook(int width, int height, const std::u16string& folder = kFolder,
              int maxCount = CNoteBook::kMaxCount)
         : screen(width, height), dc(screen) {
-        paper.CreateCompatibleBitmap(&dc, width, height);
+        if (!paper.CreateCompatibleBitmap(&dc, width, height))
+            throw std::runtime_error("the test book's paper could not be made");
         book = std::make_unique<CNoteBook>(width, height, TestPrompt(), maxCount);
         book->SetPaper(&paper);
         book->SetFolder(folder);

@@ -1,8 +1,6 @@
 // The temporary device: made afresh for each test, removed after it.
 #include "tests/support/TempDevice.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -13,9 +11,8 @@
 namespace fs = std::filesystem;
 
 void TempDeviceTest::SetUp() {
-    std::string pattern = fs::temp_directory_path() / "skrivo-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
-    m_base = pattern;
+    m_folder = std::make_unique<TempFolder>("skrivo-test");
+    m_base = m_folder->path();
     m_root = m_base / "root";
     m_outside = m_base / "outside";
     m_registry = m_base / "config" / "skrivo" / "registry.reg";
@@ -30,7 +27,9 @@ void TempDeviceTest::TearDown() {
     FileFaults::Reset();
     // The settings stay pointed into the removed folder, never at the user's own files.
     Registry::Forget();
-    if (!m_base.empty()) fs::remove_all(m_base);
+    // Removed here rather than quietly by the folder, so that what a test left behind shows.
+    if (m_folder) fs::remove_all(m_base);
+    m_folder.reset();
 }
 
 std::string ReadHostFile(const fs::path& file) {

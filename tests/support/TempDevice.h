@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "tests/support/TempFolder.h"
 
 class TempDeviceTest : public ::testing::Test {
   protected:
@@ -16,6 +19,7 @@ class TempDeviceTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    std::unique_ptr<TempFolder> m_folder;
     std::filesystem::path m_base;
     std::filesystem::path m_root;
     std::filesystem::path m_outside;

@@ -2,8 +2,12 @@
 #include "tests/tools/ExportFixture.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +43,7 @@ void ExportTest::WriteBook(const std::u16string& folder) {
     Surface screen(kPageWidth, kPageHeight);
     CDC dc(screen);
     CBitmap paper;
-    paper.CreateCompatibleBitmap(&dc, kPageWidth, kPageHeight);
+    ASSERT_TRUE(paper.CreateCompatibleBitmap(&dc, kPageWidth, kPageHeight));
     auto book = std::make_unique<CNoteBook>(kPageWidth, kPageHeight, prompt);
     book->SetPaper(&paper);
     book->SetFolder(folder);
@@ -82,12 +86,29 @@ ToolRun ExportTest::Export(const std::vector<std::string>& args) const {
     const int spawned =
         posix_spawn(&child, SKRIVO_EXPORT, &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "skrivo-export did not start";
+        return run;
+    }
+    // The child's end is awaited on its pidfd, so that a hang shows as a failure.
+    const int pidfd = int(::syscall(SYS_pidfd_open, child, 0));
+    if (pidfd >= 0) {
+        pollfd ended{pidfd, POLLIN, 0};
+        const int ready = ::poll(&ended, 1, 30'000);
+        ::close(pidfd);
+        if (ready == 0) {
+            ::kill(child, SIGKILL);
+            ADD_FAILURE() << "skrivo-export hung";
+        }
+    }
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) {
         ADD_FAILURE() << "skrivo-export did not run to its end";
         return run;
     }
     run.status = WEXITSTATUS(status);
+    run.peakKilobytes = usage.ru_maxrss;
     std::istringstream lines(ReadHost(errors));
     for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
     run.output = ReadHost(output);

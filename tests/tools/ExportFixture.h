@@ -34,6 +34,7 @@ struct ToolRun {
     int status = -1;
     std::vector<std::string> lines;  // standard error
     std::string output;              // standard output
+    long peakKilobytes = 0;          // the program's peak resident size
 };
 
 class ExportTest : public TempDeviceTest {
@@ -43,7 +44,8 @@ class ExportTest : public TempDeviceTest {
 
     // Writes the note book into the save folder through the note book itself.
     void WriteBook(const std::u16string& folder = kSaveFolder);
-    // Runs skrivo-export with these arguments and the test's root and settings file.
+    // Runs skrivo-export with these arguments and the test's root and settings file. A run that
+    // has not ended after half a minute is a hang: killed, and the test fails.
     ToolRun Export(const std::vector<std::string>& args) const;
 
     std::filesystem::path SaveFolder() const;

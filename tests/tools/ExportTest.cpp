@@ -332,8 +332,9 @@ TEST_F(ExportTest, HelpSaysEveryOptionDoubleDashEndsThemAndAWrongLineIsStatusTwo
 
     const ToolRun help = Export({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"--folder", "--pages", "--scale", "--transparent", "--note", "--help",
-                             "PNG", "PDF", "standard error", "Exit status", "never written"})
+    for (const char* word :
+         {"--folder", "--pages", "--scale", "--transparent", "--note", "--help", "--version", "PNG",
+          "PDF", "standard error", "Exit status", "never written"})
         EXPECT_NE(help.output.find(word), std::string::npos) << word;
 
     for (const std::vector<std::string>& args :

@@ -22,12 +22,12 @@ class BarDlg : public RecordingDlg {
     BOOL OnInitDialog() override {
         RecordingDlg::OnInitDialog();
         m_bCreated = m_bar.Create(this);
-        m_bar.InsertMenuBar(kMenu);
-        m_bar.InsertSeparator(6);
+        EXPECT_TRUE(m_bar.InsertMenuBar(kMenu));
+        EXPECT_TRUE(m_bar.InsertSeparator(6));
         m_pCombo = m_bar.InsertComboBox(55, CBS_DROPDOWNLIST | WS_VSCROLL, kComboId);
         for (const char16_t* item : {u"Hand", u"Pen", u"Eraser"}) m_pCombo->AddString(item);
         m_pCombo->SetCurSel(1);
-        m_bar.LoadToolBar(kToolBar);
+        EXPECT_TRUE(m_bar.LoadToolBar(kToolBar));
         return TRUE;
     }
     CCommandBar m_bar;
@@ -87,6 +87,30 @@ TEST_F(CommandBarTest, OnlyAnApplicationWindowHasACommandBar) {
         d.EndDialog(IDOK);
     };
     dlg.DoModal();
+}
+
+// An open list keeps the keys it works with (up, down, Enter, Escape); any other key closes it
+// without a choice and reaches the window, as if the list had not been open.
+TEST_F(CommandBarTest, KeysTheOpenListHasNoUseForReachTheWindow) {
+    BarDlg dlg;
+    RunModal(dlg, [&](CDialog& d) {
+        ASSERT_TRUE(uitest::OpenCommandBarCombo(d));
+        ASSERT_TRUE(uitest::PressKey(d, VK_DOWN));
+        EXPECT_TRUE(uitest::CommandBarListIsOpen(d)) << "the list takes its own keys";
+        ASSERT_TRUE(uitest::PressKey(d, 'Z', MK_CONTROL));
+        EXPECT_FALSE(uitest::CommandBarListIsOpen(d));
+        ASSERT_TRUE(uitest::OpenCommandBarCombo(d));
+        ASSERT_TRUE(uitest::InjectKey(d, VK_NEXT, true));
+        EXPECT_FALSE(uitest::CommandBarListIsOpen(d));
+        uitest::ProcessEvents();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.m_keys, (std::vector<KeyEvent>{{WM_KEYDOWN, 'Z', 1, 0},
+                                                 {WM_KEYUP, 'Z', 1, KF_UP | KF_REPEAT},
+                                                 {WM_KEYDOWN, VK_NEXT, 1, 0}}));
+    EXPECT_EQ(dlg.m_keyModifiers, (std::vector<UINT>{MK_CONTROL, MK_CONTROL, 0}));
+    EXPECT_TRUE(dlg.m_commands.empty()) << "a list closed by a key chose nothing";
+    EXPECT_EQ(dlg.m_pCombo->GetCurSel(), CB_ERR);
 }
 
 // What the host window shows at the zoom, with its first paint done.

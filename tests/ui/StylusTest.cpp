@@ -110,9 +110,24 @@ class KeyTest : public UiTest {
 };
 
 TEST_F(KeyTest, HostKeysArriveAsVirtualKeys) {
-    const std::pair<int, UINT> keys[] = {{Qt::Key_Left, VK_LEFT},   {Qt::Key_Up, VK_UP},
-                                         {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN},
-                                         {Qt::Key_A, 0x41},         {Qt::Key_7, 0x37}};
+    const std::pair<int, UINT> keys[] = {{Qt::Key_Left, VK_LEFT},
+                                         {Qt::Key_Up, VK_UP},
+                                         {Qt::Key_Right, VK_RIGHT},
+                                         {Qt::Key_Down, VK_DOWN},
+                                         {Qt::Key_Home, VK_HOME},
+                                         {Qt::Key_End, VK_END},
+                                         {Qt::Key_PageUp, VK_PRIOR},
+                                         {Qt::Key_PageDown, VK_NEXT},
+                                         {Qt::Key_Return, VK_RETURN},
+                                         {Qt::Key_Enter, VK_RETURN},
+                                         {Qt::Key_Escape, VK_ESCAPE},
+                                         {Qt::Key_Space, VK_SPACE},
+                                         {Qt::Key_Equal, VK_OEM_PLUS},
+                                         {Qt::Key_Plus, VK_OEM_PLUS},
+                                         {Qt::Key_Minus, VK_OEM_MINUS},
+                                         {Qt::Key_A, 0x41},
+                                         {Qt::Key_Z, 0x5A},
+                                         {Qt::Key_7, 0x37}};
     RecordingDlg dlg(kAppDialog);
     RunModal(dlg, [&](CDialog& d) {
         QWidget* host = d.m_hWnd->widget();
@@ -135,6 +150,70 @@ TEST_F(KeyTest, HostKeysArriveAsVirtualKeys) {
     }
     expected.push_back({WM_KEYDOWN, VK_DOWN, 1, KF_REPEAT});
     EXPECT_EQ(dlg.m_keys, expected);
+}
+
+// The test hook types through the same table the host reads, so every key a test types arrives
+// as itself, with the modifiers GetKeyState reports while it is handled.
+TEST_F(KeyTest, TypedKeysArriveWithTheModifiersHeld) {
+    const struct {
+        UINT vk;
+        UINT modifiers;
+    } typed[] = {{VK_HOME, 0},
+                 {VK_NEXT, 0},
+                 {'Z', MK_CONTROL},
+                 {'Z', MK_CONTROL | MK_SHIFT},
+                 {'Y', MK_CONTROL},
+                 {VK_OEM_PLUS, MK_CONTROL | MK_SHIFT},
+                 {VK_OEM_MINUS, MK_CONTROL},
+                 {'0', MK_CONTROL},
+                 {VK_RETURN, MK_SHIFT},
+                 {VK_ESCAPE, 0}};
+    RecordingDlg dlg(kAppDialog);
+    RunModal(dlg, [&](CDialog& d) {
+        for (const auto& t : typed) ASSERT_TRUE(uitest::InjectKey(d, t.vk, true, t.modifiers));
+        d.EndDialog(IDOK);
+    });
+    std::vector<KeyEvent> keys;
+    std::vector<UINT> modifiers;
+    for (const auto& t : typed) {
+        keys.push_back({WM_KEYDOWN, t.vk, 1, 0});
+        modifiers.push_back(t.modifiers);
+    }
+    EXPECT_EQ(dlg.m_keys, keys);
+    EXPECT_EQ(dlg.m_keyModifiers, modifiers);
+}
+
+// A wheel's notch is one message; a touchpad's small steps make one once they add up to a
+// notch, and a turn the other way starts the count afresh.
+TEST_F(KeyTest, WheelStepsAddUpToNotches) {
+    const struct {
+        const char* what;
+        std::vector<int> steps;
+        std::vector<short> sent;
+    } cases[] = {
+        {"a notch each way", {-120, 120}, {-120, 120}},
+        {"three notches at once", {-360}, {-360}},
+        {"touchpad steps", {-40, -40, -39, -1, -30}, {-120}},
+        {"a remainder carried", {100, 30, 110}, {120, 120}},
+        {"a turn back starts afresh", {-80, 40, 80}, {120}},
+        {"a sideways turn", {0}, {}},
+    };
+    for (const auto& c : cases) {
+        RecordingDlg dlg(kAppDialog);
+        RunModal(dlg, [&](CDialog& d) {
+            for (int step : c.steps) ASSERT_TRUE(uitest::InjectWheel(d, step));
+            d.EndDialog(IDOK);
+        });
+        std::vector<std::pair<UINT, short>> expected;
+        for (short delta : c.sent) expected.emplace_back(0u, delta);
+        EXPECT_EQ(dlg.m_wheel, expected) << c.what;
+    }
+    RecordingDlg dlg(kAppDialog);
+    RunModal(dlg, [&](CDialog& d) {
+        ASSERT_TRUE(uitest::InjectWheel(d, -120, MK_CONTROL));
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.m_wheel, (std::vector<std::pair<UINT, short>>{{MK_CONTROL, -120}}));
 }
 
 }  // namespace

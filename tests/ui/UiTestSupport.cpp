@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Resources.h"
 
 void UiTest::SetUpTestSuite() {
@@ -80,6 +81,7 @@ const EventTable& RecordingDlg::GetThisEventTable() {
             E::Message<WM_LBUTTONUP>(&RecordingDlg::OnLButtonUp),
             E::Message<WM_KEYDOWN>(&RecordingDlg::OnKeyDown),
             E::Message<WM_KEYUP>(&RecordingDlg::OnKeyUp),
+            E::Message<WM_MOUSEWHEEL>(&RecordingDlg::OnMouseWheel),
             E::Message<WM_PAINT>(&RecordingDlg::OnPaint),
             E::Message<WM_TIMER>(&RecordingDlg::OnTimer),
             E::Command(kCmdA, &RecordingDlg::OnCmdA),
@@ -116,12 +118,23 @@ void RecordingDlg::OnLButtonUp(UINT nFlags, CPoint point) {
     CDialog::OnLButtonUp(nFlags, point);
 }
 
+void RecordingDlg::RecordModifiers() {
+    m_keyModifiers.push_back((GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0u) |
+                             (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0u));
+}
+
 void RecordingDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_keys.push_back({WM_KEYDOWN, nChar, nRepCnt, nFlags});
+    RecordModifiers();
 }
 
 void RecordingDlg::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_keys.push_back({WM_KEYUP, nChar, nRepCnt, nFlags});
+    RecordModifiers();
+}
+
+void RecordingDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint) {
+    m_wheel.emplace_back(nFlags, zDelta);
 }
 
 void RecordingDlg::OnPaint() {

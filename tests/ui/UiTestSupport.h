@@ -75,6 +75,10 @@ class RecordingDlg : public CDialog {
 
     std::vector<StylusEvent> m_stylus;
     std::vector<KeyEvent> m_keys;
+    // GetKeyState's MK_CONTROL and MK_SHIFT while each key message of m_keys was handled.
+    std::vector<UINT> m_keyModifiers;
+    // Each WM_MOUSEWHEEL: its modifier flags and its delta.
+    std::vector<std::pair<UINT, short>> m_wheel;
     std::vector<UINT> m_commands;
     std::vector<UINT_PTR> m_timers;
     int m_nPaints = 0;
@@ -90,6 +94,7 @@ class RecordingDlg : public CDialog {
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnPaint();
     void OnTimer(UINT_PTR nIDEvent);
     void OnCmdA() { Command(kCmdA); }
@@ -99,4 +104,5 @@ class RecordingDlg : public CDialog {
 
   private:
     void Command(UINT id);
+    void RecordModifiers();
 };

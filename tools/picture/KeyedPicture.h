@@ -15,3 +15,8 @@ inline constexpr int kMaxScale = 16;
 // key-colour pixels are all zero). Every other pixel keeps its exact colour. scale from 1 to
 // kMaxScale; a null image when the pixels cannot be had.
 QImage KeyedPicture(const Dib24& picture, int scale, std::optional<COLORREF> paper);
+// One stored row of packed BGR pixels into a row of the image, each pixel repeated scale times;
+// empty is what a key-colour pixel becomes. For readers that fill an image row by row.
+void KeyedRow(const BYTE* bgr, int width, int scale, QRgb empty, QRgb* out);
+// The pixel that stands for no ink: the paper's colour, or transparency.
+QRgb KeyedEmpty(std::optional<COLORREF> paper);

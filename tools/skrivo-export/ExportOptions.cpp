@@ -13,6 +13,10 @@ OUTPUT is a folder for the PNG files, made when it is missing, or a file whose n
 ".pdf". PNG files are named page1.png, page2.png, ... by page number, with leading zeros up
 to the width of the last page's number (page01.png ... page12.png), and are replaced when they
 exist. A PDF has one page per note page, each the size of the picture at 72 dots per inch.
+A link is followed to the file it leads to, which is then written in its place. Every file is
+written under a new name beside the one it replaces and takes its place only when the whole
+export is on the disk: a full disk or any other write error stops the export with one line that
+names the file, and every earlier file is left as it was.
 
 Every page is the exact picture of its ink, at the size it was saved, over plain paper in the
 note colour (not the desktop picture the note window shows through its paper), or over
@@ -31,14 +35,18 @@ Options:
   -n, --note=N        the paper colour: 1 yellow, 2 blue, 3 orange, 4 grey. By default the note
                       colour in Skrivo's settings
   -h, --help          show this text and exit
+  -v, --version       show the version and exit
 
-The save folder and its page files are only read, never written: OUTPUT may not lie inside the
-save folder, and the settings file is left as it is. The pages are those Skrivo shows; a page
-that an interrupted move left in notetemp.dat is read from there, in the place Skrivo puts it
-back; a change of save folder that was cut short is said, and the pages it left in the old
-folder are not exported. A page whose file is missing, damaged or made by a newer version is
-named on standard error and skipped. An export of more than 100 pages tells its progress on
-standard error, every tenth of the way.
+The save folder and its page files are only read, never written: OUTPUT and its files may not
+lie inside the save folder or lead into it through a link, an existing output that is not a
+plain file (a device, a FIFO) is never written over, and the settings file is left as it is.
+The pages are those Skrivo shows; a page that an interrupted move left in notetemp.dat is
+read from there, in the place Skrivo puts it back; a change of save folder that was cut short
+is said, and the pages it left in the old folder are not exported. A page whose file is
+missing, damaged or made by a newer version is named on standard error and skipped; a page
+file that is not a plain file, or whose header claims more than 8,192 pixels on a side, is
+damaged. An export of more than 100 pages tells its progress on standard error, every tenth
+of the way.
 
 Exit status: 0 when every page was written; 1 when there is no save folder or no page in it,
 the range names pages the book does not have, or OUTPUT cannot be written; 2 for a wrong
@@ -91,6 +99,10 @@ std::variant<ExportOptions, std::string> ParseExportOptions(const std::vector<st
         std::string arg = args[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+            return options;
+        }
+        if (arg == "-v" || arg == "--version") {
+            options.version = true;
             return options;
         }
         if (arg == "-t" || arg == "--transparent") {

@@ -20,6 +20,7 @@ struct ExportOptions {
     std::filesystem::path output;
     bool pdf = false;  // the output's name ends in ".pdf"
     bool help = false;
+    bool version = false;
 };
 
 // The options, or one line that says what is wrong with the command line.

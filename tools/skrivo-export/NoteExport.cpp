@@ -1,6 +1,8 @@
 // One export run: where the pages are, which of them, each read and pictured, then written.
 #include "tools/skrivo-export/NoteExport.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -13,9 +15,8 @@
 #include "platform/base/Utf.h"
 #include "platform/files/CFile.h"
 #include "platform/files/DevicePath.h"
-#include "store/CPageFile.h"
 #include "store/NoteFolder.h"
-#include "tools/picture/KeyedPicture.h"
+#include "tools/skrivo-export/PageReader.h"
 #include "tools/skrivo-export/PageWriters.h"
 #include "tools/skrivo-export/SavedSettings.h"
 
@@ -33,38 +34,6 @@ void Say(std::FILE* messages, const std::string& line) {
     std::fprintf(messages, "skrivo-export: %s\n", line.c_str());
 }
 
-// The page's picture, or why there is none.
-struct ReadPage {
-    std::unique_ptr<Dib24> picture;
-    std::string problem;
-};
-
-ReadPage ReadPageFile(const std::u16string& path) {
-    CFile file;
-    CFileStatus status;
-    CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &error)) {
-        return {nullptr, error.m_cause == CFileException::fileNotFound
-                             ? "missing"
-                             : "cannot be read (" + Utf::ToUtf8Lossy(error.ErrorMessage()) + ")"};
-    }
-    if (!CFile::GetStatus(path, status)) return {nullptr, "missing"};
-    CPageFile::FileSource source(file, static_cast<unsigned long long>(status.m_size));
-    try {
-        CPageFile::StoredPicture read = CPageFile::ReadStoredPicture(source);
-        switch (read.result) {
-            case CPageFile::Result::newer:
-                return {nullptr, "made by a newer version of Skrivo"};
-            case CPageFile::Result::damaged:
-                return {nullptr, "damaged"};
-            default:
-                return {std::move(read.picture), {}};
-        }
-    } catch (const CFileException& failure) {
-        return {nullptr, "cannot be read (" + Utf::ToUtf8Lossy(failure.ErrorMessage()) + ")"};
-    }
-}
-
 // Pages first to last through the writer, each one read from its file, pictured and written, or
 // named and skipped. Returns how many were skipped, or -1 when the writer failed (told).
 int WritePages(const std::function<std::u16string(int)>& fileOf, int first, int last, int scale,
@@ -74,19 +43,13 @@ int WritePages(const std::function<std::u16string(int)>& fileOf, int first, int 
     int nextTenth = 1;
     std::string failure;
     for (int page = first; page <= last; ++page) {
-        ReadPage read = ReadPageFile(fileOf(page));
-        if (!read.picture) {
+        const PagePicture read = ReadPagePicture(fileOf(page), scale, paper);
+        if (read.image.isNull()) {
             Say(messages, "page " + std::to_string(page) + " " + read.problem + ", skipped");
             ++skipped;
-        } else {
-            const QImage picture = KeyedPicture(*read.picture, scale, paper);
-            if (picture.isNull()) {
-                Say(messages, "page " + std::to_string(page) + " too large to picture, skipped");
-                ++skipped;
-            } else if (!writer.Write(page, picture, failure)) {
-                Say(messages, failure);
-                return -1;
-            }
+        } else if (!writer.Write(page, read.image, failure)) {
+            Say(messages, failure);
+            return -1;
         }
         const int done = page - first + 1;
         if (total > kProgressFrom && done * 10 >= nextTenth * total) {
@@ -97,12 +60,14 @@ int WritePages(const std::function<std::u16string(int)>& fileOf, int first, int 
     return skipped;
 }
 
-bool Inside(const fs::path& path, const fs::path& folder) {
-    std::error_code error;
-    const fs::path a = fs::weakly_canonical(fs::absolute(path), error);
-    const fs::path b = fs::weakly_canonical(folder, error);
-    const auto [end, rest] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
-    return end == b.end();
+// The note book takes an index file that is no plain file (a FIFO would never give its bytes)
+// for none; the export says so, as it says of a page file.
+void SayIfIndexIsNoPlainFile(const std::u16string& folder, std::FILE* messages) {
+    const std::optional<fs::path> index = DevicePath::ToHost(folder + NoteFolder::kIndexName);
+    struct stat status {};
+    if (index && ::stat(index->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Say(messages, "note.info damaged (not a plain file), the pages counted from their files");
+    }
 }
 
 }  // namespace
@@ -126,16 +91,13 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
         return kExitFailed;
     }
 
-    // The pages as the note book finds them at its next start: a page that an interrupted move
-    // or delete left parked goes into the first gap, and the count runs as far as the files back
-    // it.
-    std::vector<int> stored = NoteFolder::StoredPages(folder);
+    // The pages as the note book finds them at its next start.
+    SayIfIndexIsNoPlainFile(folder, messages);
+    const NoteFolder::StartPages start = NoteFolder::FindStartPages(folder);
+    const int count = start.count;
+    const int parkedAt = start.parkedAt;
+    const bool parked = parkedAt >= 0;
     CFileStatus status;
-    const bool parked = CFile::GetStatus(folder + NoteFolder::kTempName, status);
-    const int parkedAt = parked ? NoteFolder::FirstGap(stored) : -1;
-    if (parked) stored.insert(stored.begin() + parkedAt, parkedAt);
-    const int count =
-        NoteFolder::CountPages(stored, NoteFolder::ReadIndexCount(folder).value_or(0));
     if (count == 0) {
         Say(messages, "no pages in " + hostFolder->string());
         return kExitFailed;
@@ -147,9 +109,22 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
                           std::to_string(first > count ? first : last));
         return kExitFailed;
     }
-    if (Inside(options.output, *hostFolder)) {
-        Say(messages, options.output.string() + " is inside the save folder " +
-                          hostFolder->string() + ", which is never written");
+    // Every output is resolved and checked before anything is said or written.
+    std::unique_ptr<PageWriter> writer;
+    if (options.pdf) {
+        writer = std::make_unique<PdfWriter>(options.output);
+    } else {
+        writer = std::make_unique<PngWriter>(options.output, int(std::to_string(count).size()));
+    }
+    std::string failure;
+    std::error_code canonical;
+    const fs::path saveFolder = fs::canonical(*hostFolder, canonical);
+    if (canonical) {
+        Say(messages, "no save folder at " + hostFolder->string());
+        return kExitFailed;
+    }
+    if (!writer->Check(first, last, saveFolder, failure)) {
+        Say(messages, failure);
         return kExitFailed;
     }
     if (CFile::GetStatus(folder + NoteFolder::kMoveRecordName, status)) {
@@ -167,13 +142,6 @@ int RunExport(const ExportOptions& options, std::FILE* messages) {
         options.transparent ? std::nullopt
                             : std::optional(CPaper::NoteColor(
                                   options.note.value_or(settings ? settings->note : 1)));
-    std::unique_ptr<PageWriter> writer;
-    if (options.pdf) {
-        writer = std::make_unique<PdfWriter>(options.output);
-    } else {
-        writer = std::make_unique<PngWriter>(options.output, int(std::to_string(count).size()));
-    }
-    std::string failure;
     if (!writer->Open(failure)) {
         Say(messages, failure);
         return kExitFailed;

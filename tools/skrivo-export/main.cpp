@@ -18,5 +18,9 @@ int main(int argc, char** argv) {
         std::fputs(kExportHelp, stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("skrivo-export " SKRIVO_VERSION);
+        return 0;
+    }
     return RunExport(options, stderr);
 }

@@ -1,8 +1,7 @@
 // skrivo-icon: writes the program's icon for the desktop, one PNG per size into a hicolor tree
-// (OUTPUT/NxN/apps/ID.png). Each size is one of the two pieces of icon art scaled by a whole
-// factor, so that every art pixel stays a sharp square: 16 and 48 from the 16-pixel art, the
-// others from the 32-pixel one. Used by the build; exit status 1 and one line when a file
-// cannot be written.
+// (OUTPUT/NxN/apps/ID.png), at every size the program's icon comes in (each one of the two
+// pieces of icon art scaled by a whole factor, so that every art pixel stays a sharp square).
+// Used by the build; exit status 1 and one line when a file cannot be written.
 #include <QImage>
 #include <QString>
 
@@ -10,18 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "res/Art.h"
+#include "res/Bitmaps.h"
+#include "res/resource.h"
 #include "tools/picture/KeyedPicture.h"
 
 namespace {
-
-struct IconSize {
-    int pixels;
-    bool smallArt;
-};
-
-constexpr IconSize kSizes[] = {{16, true},  {32, false},  {48, true},
-                               {64, false}, {128, false}, {256, false}};
 
 Dib24 ToDib(const Surface& art) {
     Dib24 dib(art.width(), art.height());
@@ -38,12 +30,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path output = argv[1];
     const std::string id = argv[2];
-    const Dib24 small = ToDib(art::MainIconSmall());
-    const Dib24 large = ToDib(art::MainIconLarge());
-    for (const IconSize& size : kSizes) {
-        const Dib24& art = size.smallArt ? small : large;
-        const QImage icon = KeyedPicture(art, size.pixels / art.width(), std::nullopt);
-        const std::string name = std::to_string(size.pixels) + "x" + std::to_string(size.pixels);
+    for (const int size : kMainIconSizes) {
+        const QImage icon = KeyedPicture(ToDib(*LoadResIcon(IDR_MAINFRAME, size)), 1, std::nullopt);
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
         const std::filesystem::path folder = output / name / "apps";
         std::error_code error;
         std::filesystem::create_directories(folder, error);

@@ -14,17 +14,15 @@ ButtonWindow::ButtonWindow(TopWindow& top, int id, const std::u16string& text, b
     m_button->setGeometry(geometry);
     m_button->setDefault(isDefault);
     m_button->setAutoDefault(false);
-    QObject::connect(m_button, &QPushButton::clicked, m_button, [this] {
+    QObject::connect(m_button.get(), &QPushButton::clicked, m_button.get(), [this] {
         this->top().postMessage(WM_COMMAND, MAKEWPARAM(WORD(this->id()), WORD(BN_CLICKED)), 0);
     });
 }
 
-ButtonWindow::~ButtonWindow() {
-    delete m_button;
-}
+ButtonWindow::~ButtonWindow() = default;
 
 QWidget* ButtonWindow::widget() const {
-    return m_button;
+    return m_button.get();
 }
 
 void ButtonWindow::setText(const std::u16string& text) {

@@ -1,6 +1,8 @@
 // A dialog's push button as a Qt push button; a click posts WM_COMMAND (id, BN_CLICKED).
 #pragma once
 
+#include <memory>
+
 #include <QRect>
 #include <string>
 
@@ -17,12 +19,14 @@ class ButtonWindow : public Window {
     ~ButtonWindow() override;
 
     QWidget* widget() const override;
-    QPushButton* button() const { return m_button; }
+    QPushButton* button() const { return m_button.get(); }
     void setText(const std::u16string& text) override;
     std::u16string text() const override;
 
   private:
-    QPushButton* m_button;
+    // A child of the dialog's widget for its place there; deleted here, before the dialog's
+    // widget goes.
+    std::unique_ptr<QPushButton> m_button;
 };
 
 }  // namespace ui_detail

@@ -2,6 +2,9 @@
 // line, flat buttons that sink while pressed, and menus and lists that open upwards over the page.
 #include "platform/ui/qt/CommandBarWindow.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/CWnd.h"
@@ -178,6 +181,12 @@ void CommandBarWindow::open(int i) {
     m_open = i;
     m_list = new PopupList(std::move(entries), style, top().zoom(), current,
                            [this, i](int choice) { closed(i, choice); });
+    m_list->passKeysTo([host = QPointer<QWidget>(top().widget())](const QKeyEvent& event) {
+        if (host == nullptr) return;
+        QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.text(),
+                       event.isAutoRepeat());
+        QCoreApplication::sendEvent(host, &copy);
+    });
     const QRect r = itemRect(item);
     const int zoom = top().zoom();
     const QPoint barTop = top().widget()->mapToGlobal(top().commandBarOrigin());

@@ -19,23 +19,21 @@ DialogComboWindow::DialogComboWindow(TopWindow& top, int id, bool editable, cons
     m_combo->setEditable(editable);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setGeometry(geometry);
-    QObject::connect(m_combo, &QComboBox::activated, m_combo,
+    QObject::connect(m_combo.get(), &QComboBox::activated, m_combo.get(),
                      [this](int index) { userChose(index); });
     if (QLineEdit* edit = m_combo->lineEdit())
-        QObject::connect(edit, &QLineEdit::textEdited, m_combo, [this] { userTyped(); });
+        QObject::connect(edit, &QLineEdit::textEdited, m_combo.get(), [this] { userTyped(); });
 }
 
-DialogComboWindow::~DialogComboWindow() {
-    delete m_combo;
-}
+DialogComboWindow::~DialogComboWindow() = default;
 
 QWidget* DialogComboWindow::widget() const {
-    return m_combo;
+    return m_combo.get();
 }
 
 QComboBox* DialogComboWindow::comboBox() {
     showItems();
-    return m_combo;
+    return m_combo.get();
 }
 
 void DialogComboWindow::itemsChanged() {
@@ -46,7 +44,7 @@ void DialogComboWindow::itemsChanged() {
 
 void DialogComboWindow::selectionChanged() {
     if (m_itemsStale) return;  // showItems sets it with the list
-    const QSignalBlocker quiet(m_combo);
+    const QSignalBlocker quiet(m_combo.get());
     m_combo->setCurrentIndex(selection());
 }
 
@@ -56,7 +54,7 @@ void DialogComboWindow::showItems() {
     QStringList texts;
     texts.reserve(qsizetype(items().size()));
     for (const std::u16string& text : items()) texts.push_back(toQString(text));
-    const QSignalBlocker quiet(m_combo);
+    const QSignalBlocker quiet(m_combo.get());
     m_combo->clear();
     m_combo->addItems(texts);
     m_combo->setCurrentIndex(selection());

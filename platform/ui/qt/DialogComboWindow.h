@@ -28,7 +28,9 @@ class DialogComboWindow : public ComboWindow {
     // Hands the whole list to Qt in one insertion, if it changed since the last time.
     void showItems();
 
-    QComboBox* m_combo;
+    // A child of the dialog's widget for its place there; deleted here, before the dialog's
+    // widget goes.
+    std::unique_ptr<QComboBox> m_combo;
     bool m_itemsStale = false;
     std::shared_ptr<char> m_alive = std::make_shared<char>();
 };

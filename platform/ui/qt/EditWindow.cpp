@@ -22,12 +22,10 @@ EditWindow::EditWindow(TopWindow& top, int id, bool border, bool readOnly, const
     }
 }
 
-EditWindow::~EditWindow() {
-    delete m_edit;
-}
+EditWindow::~EditWindow() = default;
 
 QWidget* EditWindow::widget() const {
-    return m_edit;
+    return m_edit.get();
 }
 
 // A new text shows from its start, as the handheld's edit box shows a text set into it.

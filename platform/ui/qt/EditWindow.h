@@ -2,6 +2,8 @@
 // border, read-only where the template says so.
 #pragma once
 
+#include <memory>
+
 #include <QRect>
 #include <string>
 
@@ -18,12 +20,14 @@ class EditWindow : public Window {
     ~EditWindow() override;
 
     QWidget* widget() const override;
-    QLineEdit* lineEdit() const { return m_edit; }
+    QLineEdit* lineEdit() const { return m_edit.get(); }
     void setText(const std::u16string& text) override;
     std::u16string text() const override;
 
   private:
-    QLineEdit* m_edit;
+    // A child of the dialog's widget for its place there; deleted here, before the dialog's
+    // widget goes.
+    std::unique_ptr<QLineEdit> m_edit;
 };
 
 }  // namespace ui_detail

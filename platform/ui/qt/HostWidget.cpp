@@ -1,6 +1,4 @@
-// Input rules: only a press that starts on the client area is the stylus, and only its moves and
-// release over the client area reach the window (the window does not capture the stylus). Presses
-// on the bars work the bars' buttons. Every move the host delivers is ink, so none is merged.
+// Host events in the device's terms.
 #include "platform/ui/qt/HostWidget.h"
 
 #include <QBackingStore>
@@ -9,14 +7,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QTabletEvent>
+#include <QWheelEvent>
 #include <cmath>
-#include <cstring>
-#include <utility>
 
 #include "platform/ui/CWnd.h"
-#include "platform/ui/qt/CommandBarWindow.h"
+#include "platform/ui/qt/InputRouter.h"
+#include "platform/ui/qt/KeyMap.h"
+#include "platform/ui/qt/Presenter.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace ui_detail {
@@ -25,57 +23,6 @@ namespace {
 
 QPoint hostPoint(const QSinglePointEvent* event) {
     return QPoint(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
-}
-
-UINT virtualKey(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return VK_LEFT;
-        case Qt::Key_Up:
-            return VK_UP;
-        case Qt::Key_Right:
-            return VK_RIGHT;
-        case Qt::Key_Down:
-            return VK_DOWN;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return VK_RETURN;
-        case Qt::Key_Escape:
-            return VK_ESCAPE;
-        case Qt::Key_Space:
-            return VK_SPACE;
-        case Qt::Key_Backspace:
-            return VK_BACK;
-        case Qt::Key_Tab:
-            return VK_TAB;
-        case Qt::Key_Home:
-            return VK_HOME;
-        case Qt::Key_End:
-            return VK_END;
-        case Qt::Key_PageUp:
-            return VK_PRIOR;
-        case Qt::Key_PageDown:
-            return VK_NEXT;
-        default:
-            break;
-    }
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return UINT(key);
-    return 0;
-}
-
-// The display pixels of a block of host pixels.
-QRect displayBlock(const QRect& host, qreal ratio) {
-    return QRect(int(host.x() * ratio), int(host.y() * ratio), int(host.width() * ratio),
-                 int(host.height() * ratio));
-}
-
-void copyBlock(const QImage& from, const QRect& block, QImage& to) {
-    const QRect r = block.intersected(from.rect());
-    const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + std::size_t(r.left()) * sizeof(QRgb),
-                    from.constScanLine(y) + std::size_t(r.left()) * sizeof(QRgb), bytes);
 }
 
 }  // namespace
@@ -91,175 +38,86 @@ HostWidget::HostWidget(TopWindow& top)
     QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
 }
 
-bool HostWidget::takesInput() const {
-    return m_top != nullptr && !m_top->inputBlocked();
+bool HostWidget::stylusHeld() const {
+    return m_top != nullptr && m_top->input().stylusHeld();
 }
 
-QPoint HostWidget::barPoint(QPoint p, int barTop) const {
-    const int zoom = m_top->zoom();
-    return QPoint(p.x() / zoom, (p.y() - barTop) / zoom);
-}
-
-bool HostWidget::onOk(QPoint p) const {
-    const TaskBar* bar = m_top->taskBar();
-    return bar != nullptr && bar->hasOk() && bar->okRect().contains(barPoint(p, 0));
-}
-
-void HostWidget::showOkPressed(bool pressed) {
-    TaskBar* bar = m_top->taskBar();
-    if (bar->okPressed() == pressed) return;
-    bar->setOkPressed(pressed);
-    m_top->presentTaskBar();
-}
-
-// Only the exposed part, copied one to one from what the window shows: straight into the
-// backing store's pixels where this paint goes there and they are an image of the same format and
-// ratio (so for every stylus move), else through a painter. A paint into anything else (grab(),
-// render() into a picture or a printer) must reach that device: the backing store is then not
-// what is being painted, and copying into it would leave the real target unpainted.
+// The backing store's pixels only when this paint goes there: a paint into anything else
+// (grab(), render() into a picture or a printer) must reach that device, and a copy into the
+// backing store would leave it unpainted.
 void HostWidget::paintEvent(QPaintEvent* event) {
     if (m_top == nullptr) return;
-    const QImage& shown = m_top->shown();
-    const qreal ratio = shown.devicePixelRatio();
     QBackingStore* store = backingStore();
     QPoint offset;
     QPaintDevice* target = sharedPainter() == nullptr ? redirected(&offset) : nullptr;
-    auto* pixels =
+    QImage* pixels =
         store != nullptr && target != nullptr && target == store->paintDevice() && offset.isNull()
             ? dynamic_cast<QImage*>(target)
             : nullptr;
-    if (pixels != nullptr && pixels->format() == shown.format() &&
-        pixels->devicePixelRatio() == ratio && pixels->size() == shown.size()) {
-        for (const QRect& r : event->region()) copyBlock(shown, displayBlock(r, ratio), *pixels);
-        return;
-    }
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : event->region())
-        painter.drawImage(QRectF(r), shown, QRectF(displayBlock(r, ratio)));
+    m_top->presenter().paint(*this, event->region(), pixels);
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) press(hostPoint(event), 0);
+    if (m_top != nullptr && event->button() == Qt::LeftButton)
+        m_top->input().press(hostPoint(event), 0);
 }
 
 void HostWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) move(hostPoint(event));
+    if (m_top != nullptr && (event->buttons() & Qt::LeftButton))
+        m_top->input().move(hostPoint(event));
 }
 
 void HostWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) release(hostPoint(event));
+    if (m_top != nullptr && event->button() == Qt::LeftButton)
+        m_top->input().release(hostPoint(event));
 }
 
 // The pen's tip or eraser end touching is the left button. Taken here, so that Qt makes no mouse
 // events of it as well.
 void HostWidget::tabletEvent(QTabletEvent* event) {
     event->accept();
+    if (m_top == nullptr) return;
+    InputRouter& input = m_top->input();
     const bool eraser = event->pointerType() == QPointingDevice::PointerType::Eraser;
     switch (event->type()) {
         case QEvent::TabletPress:
-            if (event->button() == Qt::LeftButton) press(hostPoint(event), eraser ? MK_ERASER : 0);
+            if (event->button() == Qt::LeftButton)
+                input.press(hostPoint(event), eraser ? MK_ERASER : 0);
             break;
         case QEvent::TabletMove:
-            if (event->buttons() & Qt::LeftButton) move(hostPoint(event));
+            if (event->buttons() & Qt::LeftButton) input.move(hostPoint(event));
             break;
         case QEvent::TabletRelease:
-            if (event->button() == Qt::LeftButton) release(hostPoint(event));
+            if (event->button() == Qt::LeftButton) input.release(hostPoint(event));
             break;
         default:
             break;
     }
 }
 
-void HostWidget::press(QPoint p, UINT eraser) {
-    if (!takesInput()) return;
-    if (m_top->clientHostRect().contains(p)) {
-        m_press = Press::Client;
-        m_eraser = eraser;
-        m_top->stylus(WM_LBUTTONDOWN, MK_LBUTTON | m_eraser, p);
-    } else if (onOk(p)) {
-        m_press = Press::TaskBarOk;
-        showOkPressed(true);
-    } else if (CommandBarWindow* bar = m_top->commandBar();
-               bar != nullptr && p.y() >= m_top->commandBarOrigin().y()) {
-        bar->press(barPoint(p, m_top->commandBarOrigin().y()));
-        // A list that opened takes the rest of this press.
-        m_press = bar->openList() ? Press::None : Press::CommandBar;
-    }
-}
-
-void HostWidget::move(QPoint p) {
-    if (!takesInput()) return;
-    switch (m_press) {
-        case Press::Client:
-            if (m_top->clientHostRect().contains(p))
-                m_top->stylus(WM_MOUSEMOVE, MK_LBUTTON | m_eraser, p);
-            break;
-        case Press::TaskBarOk:
-            showOkPressed(onOk(p));
-            break;
-        case Press::CommandBar:
-            if (CommandBarWindow* bar = m_top->commandBar())
-                bar->drag(barPoint(p, m_top->commandBarOrigin().y()));
-            break;
-        case Press::None:
-            break;
-    }
-}
-
-void HostWidget::release(QPoint p) {
-    const Press pressed = std::exchange(m_press, Press::None);
-    const UINT eraser = std::exchange(m_eraser, 0);
-    if (!takesInput()) return;
-    switch (pressed) {
-        case Press::Client:
-            if (m_top->clientHostRect().contains(p)) m_top->stylus(WM_LBUTTONUP, eraser, p);
-            break;
-        case Press::TaskBarOk:
-            showOkPressed(false);
-            if (onOk(p)) m_top->postMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
-            break;
-        case Press::CommandBar:
-            if (CommandBarWindow* bar = m_top->commandBar())
-                bar->release(barPoint(p, m_top->commandBarOrigin().y()));
-            break;
-        case Press::None:
-            break;
-    }
-}
-
 void HostWidget::keyPressEvent(QKeyEvent* event) {
-    if (!takesInput()) return;
-    const UINT vk = virtualKey(event->key());
-    // Dialogs with OK and Cancel buttons answer Enter and Escape as the buttons.
-    const int button = vk == VK_RETURN ? IDOK : vk == VK_ESCAPE ? IDCANCEL : 0;
-    if (button != 0 && !m_top->isAppWindow() && m_top->control(button) != nullptr) {
-        m_top->postMessage(WM_COMMAND, MAKEWPARAM(WORD(button), 0), 0);
-        return;
-    }
-    if (vk == 0) {
+    if (m_top != nullptr &&
+        !m_top->input().keyDown(virtualKeyOf(event->key()), event->isAutoRepeat(),
+                                modifierFlagsOf(event->modifiers())))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    m_top->owner().SendMessage(WM_KEYDOWN, vk,
-                               MAKELPARAM(1, event->isAutoRepeat() ? WORD(KF_REPEAT) : 0));
 }
 
 void HostWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat() || !takesInput()) return;
-    const UINT vk = virtualKey(event->key());
-    if (vk == 0) {
+    if (m_top != nullptr && !m_top->input().keyUp(virtualKeyOf(event->key()), event->isAutoRepeat(),
+                                                  modifierFlagsOf(event->modifiers())))
         QWidget::keyReleaseEvent(event);
-        return;
-    }
-    m_top->owner().SendMessage(WM_KEYUP, vk, MAKELPARAM(1, WORD(KF_UP | KF_REPEAT)));
+}
+
+void HostWidget::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (m_top != nullptr)
+        m_top->input().wheel(hostPoint(event), event->angleDelta().y(),
+                             modifierFlagsOf(event->modifiers()));
 }
 
 void HostWidget::closeEvent(QCloseEvent* event) {
-    // The window ends only through its own WM_CLOSE handling, and a window without the done
-    // button not by its close box at all.
     event->ignore();
-    if (takesInput() && m_top->hasDoneButton()) m_top->postMessage(WM_CLOSE, 0, 0);
+    if (m_top != nullptr) m_top->input().closeRequested();
 }
 
 }  // namespace ui_detail

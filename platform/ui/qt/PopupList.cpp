@@ -147,6 +147,11 @@ void PopupList::keyPressEvent(QKeyEvent* event) {
             close();
             break;
         default:
+            if (auto passOn = m_passOn) {
+                close();
+                passOn(*event);
+                return;
+            }
             QWidget::keyPressEvent(event);
     }
 }

@@ -2,6 +2,7 @@
 // It tells its owner once, when it closes, which entry was chosen (or -1).
 #pragma once
 
+#include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -29,8 +30,14 @@ class PopupList : public QWidget {
 
     // Opens just above anchor (global host pixels), or below it where there is no room above.
     void openAt(const QRect& anchor);
-    // Drops the owner's callback; for an owner that goes while the list is open.
-    void forget() { m_closed = nullptr; }
+    // Drops the owner's callbacks; for an owner that goes while the list is open.
+    void forget() {
+        m_closed = nullptr;
+        m_passOn = nullptr;
+    }
+    // Keys the list has no use for close it and go to passOn, so that the window's own keys work
+    // while one of its lists is open.
+    void passKeysTo(std::function<void(const QKeyEvent&)> passOn) { m_passOn = std::move(passOn); }
 
     // The entry's rectangle in host pixels of this widget; empty for an index out of range.
     QRect entryRect(int index) const;
@@ -58,6 +65,7 @@ class PopupList : public QWidget {
     int m_highlight;
     int m_choice = -1;
     std::function<void(int)> m_closed;
+    std::function<void(const QKeyEvent&)> m_passOn;
 };
 
 }  // namespace ui_detail

@@ -65,7 +65,7 @@ SliderWindow::SliderWindow(TopWindow& top, int id, bool ticksOnTop, const QRect&
     m_slider->setRange(0, 100);
     // The style's sizes are in host pixels: the channel and the knob grow with the zoom.
     const int z = top.zoom();
-    static_cast<NotifyingSlider*>(m_slider)->m_zoom = z;
+    static_cast<NotifyingSlider*>(m_slider.get())->m_zoom = z;
     m_slider->setStyleSheet(
         QStringLiteral(
             "QSlider::groove:horizontal { height: %1px; background: #d8d8d8; border: %2px solid "
@@ -79,12 +79,10 @@ SliderWindow::SliderWindow(TopWindow& top, int id, bool ticksOnTop, const QRect&
             .arg(5 * z));
 }
 
-SliderWindow::~SliderWindow() {
-    delete m_slider;
-}
+SliderWindow::~SliderWindow() = default;
 
 QWidget* SliderWindow::widget() const {
-    return m_slider;
+    return m_slider.get();
 }
 
 void SliderWindow::setRange(int low, int high, bool redraw) {

@@ -2,6 +2,8 @@
 // with the custom-draw notification, so that the dialog can refresh what goes with it.
 #pragma once
 
+#include <memory>
+
 #include <QRect>
 
 #include "platform/ui/qt/Window.h"
@@ -17,7 +19,7 @@ class SliderWindow : public Window {
     ~SliderWindow() override;
 
     QWidget* widget() const override;
-    QSlider* slider() const { return m_slider; }
+    QSlider* slider() const { return m_slider.get(); }
 
     void setRange(int low, int high, bool redraw);
     void setTickFrequency(int every);
@@ -28,7 +30,9 @@ class SliderWindow : public Window {
     bool notifyCustomDraw();
 
   private:
-    QSlider* m_slider;
+    // A child of the dialog's widget for its place there; deleted here, before the dialog's
+    // widget goes.
+    std::unique_ptr<QSlider> m_slider;
 };
 
 }  // namespace ui_detail

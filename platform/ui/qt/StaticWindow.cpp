@@ -32,12 +32,10 @@ StaticWindow::StaticWindow(TopWindow& top, int id, const Surface& picture, const
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-StaticWindow::~StaticWindow() {
-    delete m_label;
-}
+StaticWindow::~StaticWindow() = default;
 
 QWidget* StaticWindow::widget() const {
-    return m_label;
+    return m_label.get();
 }
 
 void StaticWindow::setText(const std::u16string& text) {

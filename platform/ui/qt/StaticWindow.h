@@ -2,6 +2,8 @@
 // the stylus, so a tap on one reaches the dialog under it.
 #pragma once
 
+#include <memory>
+
 #include <QRect>
 #include <string>
 
@@ -25,7 +27,9 @@ class StaticWindow : public Window {
   private:
     void fitText();
 
-    QLabel* m_label;
+    // A child of the dialog's widget for its place there; deleted here, before the dialog's
+    // widget goes.
+    std::unique_ptr<QLabel> m_label;
 };
 
 }  // namespace ui_detail

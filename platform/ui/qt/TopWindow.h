@@ -1,14 +1,15 @@
-// A dialog's top-level window: its host widget, its screen (the backing surface), drawing
-// contexts, paints, timers and controls. An application window (WS_EX_APPWINDOW) is the whole
-// device screen: task bar, application area (the client area) and the command bar strip.
+// A dialog's top-level window: the device window that a CWnd of a dialog stands for. It keeps
+// what the window is (its owner, template, screen and drawing contexts, paints, posted tasks) and
+// holds the parts that do the rest: the placement, the controls made from the template, the
+// presenter of the shown image, the timers and the input routing. An application window
+// (WS_EX_APPWINDOW) is the whole device screen: task bar, application area (the client area)
+// and the command bar strip.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,10 +17,14 @@
 #include "platform/gdi/Surface.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/qt/ControlSet.h"
+#include "platform/ui/qt/DeleteLater.h"
+#include "platform/ui/qt/InputRouter.h"
+#include "platform/ui/qt/Placement.h"
+#include "platform/ui/qt/Presenter.h"
 #include "platform/ui/qt/TaskBar.h"
+#include "platform/ui/qt/TimerSet.h"
 #include "platform/ui/qt/Window.h"
-
-class QTimer;
 
 namespace ui_detail {
 
@@ -28,8 +33,8 @@ class HostWidget;
 
 class TopWindow : public Window {
   public:
-    static constexpr int kScreenWidth = 240;
-    static constexpr int kScreenHeight = 320;
+    static constexpr int kScreenWidth = Placement::kScreenWidth;
+    static constexpr int kScreenHeight = Placement::kScreenHeight;
 
     TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent);
     ~TopWindow() override;
@@ -39,19 +44,26 @@ class TopWindow : public Window {
 
     CWnd& owner() const { return m_owner; }
     CWnd* parentWnd() const override { return m_parent; }
-    bool isAppWindow() const { return m_appWindow; }
-    int zoom() const { return m_zoom; }
+    const Placement& placement() const { return m_placement; }
+    Presenter& presenter() { return m_presenter; }
+    InputRouter& input() { return m_input; }
+    bool isAppWindow() const { return m_placement.isAppWindow(); }
+    int zoom() const { return m_placement.zoom(); }
+    // The window at another zoom: the host resized about its centre (kept on the screen) and
+    // everything presented afresh, the screen's pixels unchanged. For a window without template
+    // controls (an application window), whose every pixel the presenter draws; false otherwise.
+    bool setZoom(int zoom);
     // Display pixels per device pixel: the zoom times the screen's pixel ratio, whole.
-    int displayScale() const { return m_displayScale; }
+    int displayScale() const { return m_presenter.displayScale(); }
     const DialogTemplate& dialogTemplate() const { return m_template; }
 
     QWidget* widget() const override;
     HostWidget& host() const { return *m_host; }
     Surface& screen() { return m_screen; }
     // The client area in host pixels of the widget.
-    QPoint clientOrigin() const;
-    QRect clientHostRect() const;
-    QPoint commandBarOrigin() const;
+    QPoint clientOrigin() const { return m_placement.clientOrigin(); }
+    QRect clientHostRect() const { return m_placement.clientHostRect(); }
+    QPoint commandBarOrigin() const { return m_placement.commandBarOrigin(); }
 
     CRect clientRect() const override;
     CRect windowRect() const override;
@@ -75,33 +87,28 @@ class TopWindow : public Window {
     CDC* newDC();
     // Deletes the context and presents what it drew.
     bool releaseDC(CDC* dc);
-    // Shows a block of the screen (client pixels) as it is now: enlarged into the shown image and
-    // that part of the host painted at once, as the device's screen shows what is drawn on it.
-    // Never a WM_PAINT.
-    void present(const CRect& block);
-    // Shows a bar as it is now, rendered again for its change.
-    void presentTaskBar();
-    void presentCommandBar();
-    // Everything afresh: both bars rendered and the whole screen enlarged.
-    void presentAll();
-    // What the host shows, in display pixels: the bars and the screen at the zoom.
-    const QImage& shown() const { return m_shown; }
-    // What presentAll would show now, made apart from the shown image.
-    QImage renderAfresh() const;
+    // The presenter's, for the window's own callers. Never a WM_PAINT.
+    void present(const CRect& block) { m_presenter.present(block); }
+    void presentTaskBar() { m_presenter.presentTaskBar(); }
+    void presentCommandBar() { m_presenter.presentCommandBar(); }
+    void presentAll() { m_presenter.presentAll(); }
+    const QImage& shown() const { return m_presenter.shown(); }
+    QImage renderAfresh() const { return m_presenter.renderAfresh(); }
     void invalidate();
     void updateNow();
     void invalidate(const CRect*) override { invalidate(); }
     void repaintNow() override { updateNow(); }
     int paintCount() const { return m_paints; }
-    int presentCount() const { return m_presents; }
+    int presentCount() const { return m_presenter.presentCount(); }
 
     UINT_PTR setTimer(UINT_PTR id, UINT ms);
-    bool killTimer(UINT_PTR id);
-    int timerInterval(UINT_PTR id) const;
+    bool killTimer(UINT_PTR id) { return m_timers.kill(id); }
+    int timerInterval(UINT_PTR id) const { return m_timers.interval(id); }
+    // WM_TIMER for the timer id, unless it is gone or the run ended.
     bool fireTimer(UINT_PTR id);
 
-    Window* control(int id) const;
-    CWnd* defaultHandle(int id) const;
+    Window* control(int id) const { return m_controls.control(id); }
+    CWnd* defaultHandle(int id) const { return m_controls.defaultHandle(id); }
     TaskBar* taskBar() { return m_taskBar.get(); }
     CommandBarWindow* commandBar() const { return m_commandBar.get(); }
     CommandBarWindow* makeCommandBar(int id);
@@ -113,36 +120,31 @@ class TopWindow : public Window {
     void stylus(UINT message, UINT flags, QPoint p);
 
   private:
-    void makeControls();
-    void renderAll(QImage& image) const;
-    void renderTaskBar(QImage& image) const;
-    void renderCommandBar(QImage& image) const;
-    void renderScreen(QImage& image, const QRect& block) const;
     void placeOnDesktop();
-    QRect hostGeometryCentredIn(const QRect& area) const;
+    // The host's fixed size and font for the zoom.
+    void sizeHost();
 
     CWnd& m_owner;
     CWnd* m_parent;
     DialogTemplate m_template;
-    bool m_appWindow;
-    int m_zoom;
-    QSize m_clientSize;
+    Placement m_placement;
     Surface m_screen;
-    std::unique_ptr<HostWidget> m_host;
-    int m_displayScale;
-    QImage m_shown;
+    // Goes from the loop, after everything below: this may go inside one of its own event
+    // handlers, and the control windows' widgets are its children until their windows delete
+    // them.
+    std::unique_ptr<HostWidget, DeleteLater> m_host;
     std::unique_ptr<TaskBar> m_taskBar;
+    Presenter m_presenter;
     std::unique_ptr<CommandBarWindow> m_commandBar;
-    std::vector<std::unique_ptr<Window>> m_controls;
-    std::vector<std::unique_ptr<CWnd>> m_defaultHandles;
+    ControlSet m_controls;
     std::vector<std::unique_ptr<CDC>> m_dcs;
-    std::map<UINT_PTR, QTimer*> m_timers;
+    TimerSet m_timers;
+    InputRouter m_input;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     bool m_paintPending = false;
     bool m_runEnded = false;
     int m_paints = 0;
-    int m_presents = 0;
     std::shared_ptr<int> m_token = std::make_shared<int>(0);
 };
 

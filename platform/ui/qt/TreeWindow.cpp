@@ -168,13 +168,13 @@ TreeWindow::TreeWindow(TopWindow& top, int id, DWORD style, const QRect& geometr
     m_tree->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_tree->setLineWidth(z);
     for (QWidget* part :
-         {static_cast<QWidget*>(m_tree), static_cast<QWidget*>(m_tree->verticalScrollBar()),
+         {static_cast<QWidget*>(m_tree.get()), static_cast<QWidget*>(m_tree->verticalScrollBar()),
           static_cast<QWidget*>(m_tree->horizontalScrollBar())})
         part->setStyle(zoomedStyle(z));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setUniformRowHeights(true);
-    m_tree->setItemDelegate(new RowDelegate(z, m_tree));
+    m_tree->setItemDelegate(new RowDelegate(z, m_tree.get()));
     m_tree->setIndentation(kIndent * z);
     m_tree->setIconSize(QSize(kShellSmallIconSize, kShellSmallIconSize) * z);
     m_tree->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
@@ -186,22 +186,21 @@ TreeWindow::TreeWindow(TopWindow& top, int id, DWORD style, const QRect& geometr
     // The column fits the rows on view: measuring the text of ten thousand rows would cost more
     // than reading and inserting them.
     m_tree->header()->setResizeContentsPrecision(0);
-    QObject::connect(m_tree, &QTreeWidget::itemExpanded, m_tree,
+    QObject::connect(m_tree.get(), &QTreeWidget::itemExpanded, m_tree.get(),
                      [this](QTreeWidgetItem* item) { notifyExpanding(item, TVE_EXPAND); });
-    QObject::connect(m_tree, &QTreeWidget::itemCollapsed, m_tree,
+    QObject::connect(m_tree.get(), &QTreeWidget::itemCollapsed, m_tree.get(),
                      [this](QTreeWidgetItem* item) { notifyExpanding(item, TVE_COLLAPSE); });
-    QObject::connect(m_tree, &QTreeWidget::itemSelectionChanged, m_tree,
+    QObject::connect(m_tree.get(), &QTreeWidget::itemSelectionChanged, m_tree.get(),
                      [this] { notifySelection(); });
 }
 
 TreeWindow::~TreeWindow() {
     // Taking the items down says nothing to a dialog that is going away itself.
     m_tree->blockSignals(true);
-    delete m_tree;
 }
 
 QWidget* TreeWindow::widget() const {
-    return m_tree;
+    return m_tree.get();
 }
 
 CRect TreeWindow::clientRect() const {
@@ -210,7 +209,7 @@ CRect TreeWindow::clientRect() const {
 }
 
 QTreeWidget* TreeWindow::treeWidget() const {
-    return m_tree;
+    return m_tree.get();
 }
 
 HTREEITEM TreeWindow::insert(const TVINSERTSTRUCT& insert) {

@@ -83,7 +83,9 @@ class TreeWindow : public Window {
     void notifyExpanding(QTreeWidgetItem* item, UINT action);
     void notifySelection();
 
-    TreeWidget* m_tree;
+    // A child of the dialog's widget for its place there; deleted here, before the dialog's
+    // widget goes.
+    std::unique_ptr<TreeWidget> m_tree;
     std::vector<std::unique_ptr<TreeNode>> m_topLevel;
     std::unordered_set<const TreeNode*> m_nodes;
     std::vector<TreeNode*> m_pending;

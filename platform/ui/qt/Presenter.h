@@ -1,0 +1,73 @@
+// The shown image of a top-level window: what its host widget shows, in display pixels (an
+// application window's task bar, its screen at the zoom and its command bar). A present renders
+// a part of it afresh from the screen or a bar and has the host paint that part at once; the
+// host's paint copies the exposed part of the image one to one.
+#pragma once
+
+#include <QImage>
+
+#include "platform/gdi/GdiTypes.h"
+
+class QRegion;
+class QWidget;
+class Surface;
+
+namespace ui_detail {
+
+class CommandBarWindow;
+class Placement;
+class TaskBar;
+
+class Presenter {
+  public:
+    // Borrows all four for its life. taskBar: null for a window without one.
+    Presenter(const Placement& placement, const Surface& screen, QWidget& host,
+              const TaskBar* taskBar);
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // The shown image made again for the placement's zoom now; presentAll fills it.
+    void rezoom();
+
+    // Until it is set, an application window shows a blank command bar.
+    void setCommandBar(const CommandBarWindow* bar) { m_commandBar = bar; }
+
+    // Display pixels per device pixel: the zoom times the screen's pixel ratio, whole.
+    int displayScale() const { return m_displayScale; }
+    const QImage& shown() const { return m_shown; }
+    int presentCount() const { return m_presents; }
+
+    // Shows a block of the screen (client pixels) as it is now: enlarged into the shown image and
+    // that part of the host painted at once, as the device's screen shows what is drawn on it.
+    void present(const CRect& block);
+    // Shows a bar as it is now, rendered again for its change.
+    void presentTaskBar();
+    void presentCommandBar();
+    // Everything afresh: both bars rendered and the whole screen enlarged.
+    void presentAll();
+    // What presentAll would show now, made apart from the shown image.
+    QImage renderAfresh() const;
+
+    // The host widget's paint of region (host pixels): copied straight into pixels, the backing
+    // store's image this paint goes into, where they are an image of the shown image's format and
+    // ratio (so for every stylus move), else through a painter on the host (pixels null: the paint
+    // goes elsewhere, or the back end paints no image).
+    void paint(QWidget& host, const QRegion& region, QImage* pixels) const;
+
+  private:
+    void renderAll(QImage& image) const;
+    void renderTaskBar(QImage& image) const;
+    void renderCommandBar(QImage& image) const;
+    void renderScreen(QImage& image, const QRect& block) const;
+
+    const Placement& m_placement;
+    const Surface& m_screen;
+    QWidget& m_host;
+    const TaskBar* m_taskBar;
+    const CommandBarWindow* m_commandBar = nullptr;
+    int m_displayScale;
+    QImage m_shown;
+    int m_presents = 0;
+};
+
+}  // namespace ui_detail

@@ -1,0 +1,92 @@
+// The overview's pictures: the current page's from the canvas, the others read from their files
+// through the page file reader, a page of the page's size reduced from its stored rows and any
+// other fitted into a scratch ink layer first; the least recently shown picture makes room for a
+// new one.
+#include "store/COverviewPictures.h"
+
+#include <algorithm>
+
+#include "canvas/InkReduction.h"
+#include "platform/files/CFile.h"
+#include "platform/gdi/CDC.h"
+#include "store/CPageFile.h"
+
+COverviewPictures::COverviewPictures(CNoteBook& book, int capacity)
+    : m_book(book), m_nCapacity(std::max(capacity, 1)) {
+    m_kept.reserve(std::size_t(m_nCapacity));
+}
+
+Surface* COverviewPictures::Picture(int n) {
+    if (n < 0 || n >= m_book.GetCount()) return nullptr;
+    ++m_nClock;
+    for (Kept& kept : m_kept)
+        if (kept.page == n) {
+            kept.used = m_nClock;
+            return kept.picture.get();
+        }
+
+    std::unique_ptr<Surface> picture;
+    if (n == m_book.GetCurrent()) {
+        picture =
+            std::make_unique<Surface>(ReduceInk(*m_book.GetCanvas()->GetInkDC()->GetSurface()));
+    } else {
+        picture = ReadPicture(n);
+    }
+    if (int(m_kept.size()) == m_nCapacity) {
+        const auto oldest =
+            std::min_element(m_kept.begin(), m_kept.end(),
+                             [](const Kept& a, const Kept& b) { return a.used < b.used; });
+        m_kept.erase(oldest);
+    }
+    m_kept.push_back({n, std::move(picture), m_nClock});
+    return m_kept.back().picture.get();
+}
+
+std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n) {
+    ++m_nReads;
+    const std::u16string name = m_book.PageFileName(n);
+    CFile file;
+    CFileStatus status;
+    if (!file.Open(name, CFile::modeRead | CFile::typeBinary) || !CFile::GetStatus(name, status))
+        return nullptr;
+    const CInkCanvas& canvas = *m_book.GetCanvas();
+    const int width = canvas.GetWidth();
+    const int height = canvas.GetHeight();
+    const auto bytes = static_cast<unsigned long long>(status.m_size);
+    try {
+        // A file of the page's own size, as every page the program writes: its stored rows are
+        // reduced as they are, without the page's surface.
+        if (bytes == CPageFile::kHeaderSize + 3ull * unsigned(width) * unsigned(height)) {
+            CPageFile::FileSource source(file, bytes);
+            const CPageFile::StoredPicture stored = CPageFile::ReadStoredPicture(source);
+            if (!stored.picture) return nullptr;
+            if (stored.picture->width() == width && stored.picture->height() == height)
+                return std::make_unique<Surface>(ReduceStoredInk(*stored.picture));
+            // The same bytes in the other orientation: fitted below, as any other file.
+            file.Close();
+            if (!file.Open(name, CFile::modeRead | CFile::typeBinary)) return nullptr;
+        }
+        return FitAndReduce(file, bytes);
+    } catch (const CFileException&) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Surface> COverviewPictures::FitAndReduce(CFile& file, unsigned long long bytes) {
+    const CInkCanvas& canvas = *m_book.GetCanvas();
+    if (!m_pScratch) m_pScratch = std::make_unique<Surface>(canvas.GetWidth(), canvas.GetHeight());
+    // Where a smaller picture leaves the page uncovered there is no ink, not the last page's.
+    std::fill(
+        m_pScratch->data(),
+        m_pScratch->data() + std::size_t(m_pScratch->width()) * std::size_t(m_pScratch->height()),
+        kKeyPixel);
+    CDC scratch(*m_pScratch);
+    BITMAP info;
+    info.bmWidth = m_pScratch->width();
+    info.bmHeight = m_pScratch->height();
+    info.bmWidthBytes = LONG(m_pScratch->bytesPerRow());
+    CPageFile::FileSource source(file, bytes);
+    const CPageFile::Result result = CPageFile::ReadPageFile(source, &scratch, info);
+    if (result == CPageFile::Result::newer || result == CPageFile::Result::damaged) return nullptr;
+    return std::make_unique<Surface>(ReduceInk(*m_pScratch));
+}
