@@ -124,8 +124,34 @@ std::string Utf8(const std::u16string& text) {
 // The menu's commands, Exit apart (a way out, among the others, of a restart).
 constexpr UINT kMenuCommands[] = {ID_ABOUT,     ID_NEW_NOTE,    ID_CLEAR_NOTE, ID_DELETE_NOTE,
                                   ID_MOVE_NOTE, ID_REVERT_NOTE, ID_TOOLS,      ID_SETTINGS};
-constexpr UINT kKeys[] = {VK_UP,    VK_DOWN, VK_LEFT, VK_RIGHT, VK_RETURN, VK_ESCAPE,
-                          VK_SPACE, VK_BACK, VK_TAB,  VK_HOME,  VK_PRIOR,  UINT('A')};
+// The direction pad and the desktop's keys, with Ctrl and Shift where the window gives them a
+// meaning (the overview, a new page, undo and redo, the zoom).
+struct Chord {
+    UINT vk;
+    UINT modifiers;
+};
+constexpr Chord kKeys[] = {{VK_UP, 0},
+                           {VK_DOWN, 0},
+                           {VK_LEFT, 0},
+                           {VK_RIGHT, 0},
+                           {VK_RETURN, 0},
+                           {VK_ESCAPE, 0},
+                           {VK_SPACE, 0},
+                           {VK_BACK, 0},
+                           {VK_TAB, 0},
+                           {VK_HOME, 0},
+                           {VK_END, 0},
+                           {VK_PRIOR, 0},
+                           {VK_NEXT, 0},
+                           {UINT('A'), 0},
+                           {UINT('G'), MK_CONTROL},
+                           {UINT('N'), MK_CONTROL},
+                           {UINT('Z'), MK_CONTROL},
+                           {UINT('Z'), MK_CONTROL | MK_SHIFT},
+                           {UINT('Y'), MK_CONTROL},
+                           {VK_OEM_PLUS, MK_CONTROL},
+                           {VK_OEM_MINUS, MK_CONTROL},
+                           {UINT('0'), MK_CONTROL}};
 
 class RandomInputTest : public TempDeviceTest {
   protected:
@@ -427,7 +453,7 @@ class RandomInputTest : public TempDeviceTest {
 
     // A tap, or a stroke of a few moves, somewhere on (and at times off) a client area.
     void TapOrStroke(CWnd& wnd, int width, int height) {
-        const int zoom = uitest::CurrentZoom();
+        const int zoom = std::max(1, uitest::DisplayScale(wnd));
         int x = Between(-5, width + 5) * zoom;
         int y = Between(-5, height + 5) * zoom;
         const int moves = Chance(40) ? 0 : Between(1, 12);
@@ -490,7 +516,11 @@ class RandomInputTest : public TempDeviceTest {
     }
 
     void LeaveProgram(CNoteDlg& note) {
-        switch (Pick(4)) {
+        switch (Pick(5)) {
+            case 4:
+                g_log.Add("exit: Ctrl+Q");
+                uitest::PressKey(note, UINT('Q'), MK_CONTROL);
+                break;
             case 0:
                 g_log.Add("exit: the menu's Exit, tapped");
                 uitest::ChooseMenuItem(note, ID_EXIT);
@@ -511,7 +541,7 @@ class RandomInputTest : public TempDeviceTest {
     }
 
     void OneNoteAction(CNoteDlg& note) {
-        const int zoom = uitest::CurrentZoom();
+        const int zoom = std::max(1, uitest::DisplayScale(note));
         const int roll = Pick(100);
         if (roll < 30) {
             TapOrStroke(note, 240, 268);
@@ -538,14 +568,20 @@ class RandomInputTest : public TempDeviceTest {
                 uitest::InjectTablet(note, uitest::Stylus::Move, p, eraser);
             }
             uitest::InjectTablet(note, uitest::Stylus::Up, p, eraser);
-        } else if (roll < 54) {
-            const UINT vk = kKeys[Pick(int(std::size(kKeys)))];
+        } else if (roll < 53) {
+            const Chord key = kKeys[Pick(int(std::size(kKeys)))];
             const bool held = Chance(15);
-            g_log.Add("key %u%s", vk, held ? ", held" : "");
-            uitest::InjectKey(note, vk, true);
+            g_log.Add("key %u%s%s%s", key.vk, key.modifiers & MK_CONTROL ? " with Ctrl" : "",
+                      key.modifiers & MK_SHIFT ? " and Shift" : "", held ? ", held" : "");
+            uitest::InjectKey(note, key.vk, true, key.modifiers);
             if (held)
-                for (int i = 0; i < 3; ++i) uitest::InjectKey(note, vk, true);
-            uitest::InjectKey(note, vk, false);
+                for (int i = 0; i < 3; ++i) uitest::InjectKey(note, key.vk, true, key.modifiers);
+            uitest::InjectKey(note, key.vk, false, key.modifiers);
+        } else if (roll < 56) {
+            const int delta = std::array{120, -120, 15, -15, 360}[Pick(5)];
+            const UINT modifiers = Chance(25) ? MK_CONTROL : 0;
+            g_log.Add("wheel %d%s", delta, modifiers ? " with Ctrl" : "");
+            uitest::InjectWheel(note, delta, modifiers);
         } else if (roll < 66) {
             const int button = Pick(6);
             g_log.Add("tool bar button %d", button);
