@@ -59,11 +59,25 @@ menu() {
     sleep 1
     alive "when $1 was chosen"
 }
+# A question's box by its caption: "Confirm", or the program's name alone.
+box() { xdotool search --onlyvisible --name '^(Confirm|Skrivo)$' 2>/dev/null | head -1; }
+# Waits up to ten seconds for the box to be shown (up), or gone (down).
+await() {
+    for _ in $(seq 50); do
+        alive "while the $2 question was awaited"
+        if [ "$1" = up ]; then [ -n "$(box)" ] && return; else [ -z "$(box)" ] && return; fi
+        sleep 0.2
+    done
+    echo "the $2 question's box did not go $1"
+    exit 1
+}
 ask() {
     menu "$1"
+    await up "$1"
     # The box takes the keys: Return is its default Yes, Escape its No.
     xdotool key "$2"
-    sleep 1
+    await down "$1"
+    sleep 0.5
     alive "when the $1 question was answered with $2"
 }
 inked() {  # page file, device x and y: the stored pixel's bytes
