@@ -34,8 +34,7 @@ int InkIn(const Surface* picture, int left, int top, int right, int bottom) {
 }  // namespace
 
 COverview::COverview(CNoteBook& book, CPaper& paper, int width, int height)
-    : m_book(book),
-      m_paper(paper),
+    : m_paper(paper),
       m_pictures(book),
       m_nWidth(width),
       m_nHeight(height),

@@ -72,7 +72,6 @@ class COverview {
     void DrawCross(CDC* target, const CRect& cell);
     void DrawMark(CDC* target, const CRect& cell);
 
-    CNoteBook& m_book;
     CPaper& m_paper;
     COverviewPictures m_pictures;
     int m_nWidth;

@@ -122,7 +122,7 @@ void CNoteDlg::OnTools() {
     CToolsDlg dlg;
     if (dlg.DoModal() == IDCANCEL) return;
     CAppSettings settings;
-    m_pPens->ChooseSizeAfterTools(settings.ReadSize());
+    m_pPens->ChooseSize(settings.ReadSize());
     m_pPens->ChooseInk(settings.ReadInk());
     const int note = settings.ReadNote();
     if (note != m_pPaper->GetNote()) m_pPaper->RetintPaper(note, m_pPaper->GetOpacity());

@@ -93,7 +93,7 @@ void CNoteDlg::OpenNoteBook() {
         m_pBook->GoToPage((recent >= 1 && recent <= m_pBook->GetCount()) ? recent - 1 : 0);
     }
 
-    m_pPens->ChooseSizeAtSetUp(settings.ReadSize());
+    m_pPens->ChooseSizeLeavingHairlinePens(settings.ReadSize());
     m_pPens->ChooseInk(settings.ReadInk());
 
     m_nTool = Tool::Pen;

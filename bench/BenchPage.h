@@ -26,7 +26,7 @@ struct BenchPage {
         paper.CapturePaper(&screenDC, 1, 80);
         canvas = std::make_unique<CInkCanvas>(W, H, prompt);
         canvas->SetPaper(paper.GetBitmap());
-        pens.ChooseSizeAfterTools(2);
+        pens.ChooseSize(2);
         pens.ChooseInk(7);
         for (int line = 16; line + 8 < H; line += 24)
             for (int x = 4; x + 12 < W; x += 9) {

@@ -75,7 +75,7 @@ void HandFloor(benchmark::State& state, int w, int h) {
 
 void Pen(benchmark::State& state, int w, int h) {
     BenchPage page(w, h);
-    page.pens.ChooseSizeAfterTools(4);
+    page.pens.ChooseSize(4);
     for (auto _ : state) {
         page.pens.PenSegment(page.canvas.get(), 100, 100, 110, 110, &page.screenDC);
         benchmark::DoNotOptimize(page.screen.data());

@@ -1,10 +1,9 @@
 // The page overview of a large note book in a running note window: opening it (Ctrl+G, its first
 // screen drawn and presented) at 1,000 and at 10,000 pages, which must cost about the same, since
 // only the pages on view are read; and one row scrolled with the wheel, which reads the row's
-// three pages, reduces them and draws and presents the whole overview, against three pages read
-// as a user reads them (three page turns), and beside that against the three file reads alone.
+// three pages, reduces them and draws and presents the whole overview, against three pages read as
+// the note book reads the page it opens, and beside that three page turns as a user makes them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +27,7 @@
 #include "res/resource.h"
 #include "store/CPageFile.h"
 #include "tests/canvas/RecordingPrompt.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,15 +40,11 @@ const std::u16string kFirstPage = u"\\My documents\\Skrivo Doc\\notefile0.dat";
 // thousand of them take the disk space of one.
 class OverviewRoot {
   public:
-    explicit OverviewRoot(int pages)
-        : m_dir(std::filesystem::temp_directory_path() /
-                ("skrivo-bench-overview-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(pages))) {
-        std::filesystem::remove_all(m_dir);
+    explicit OverviewRoot(int pages) : m_temp("skrivo-bench-overview"), m_dir(m_temp.path()) {
         std::filesystem::create_directories(m_dir / "root");
         Use();
-        Folder::Create(u"\\My documents");
-        Folder::Create(u"\\My documents\\Skrivo Doc");
+        if (!Folder::Create(u"\\My documents") || !Folder::Create(u"\\My documents\\Skrivo Doc"))
+            Fail("note folder");
         RegisterResources();
         CRegKey key(HKEY_CURRENT_USER, u"Software\\tarvik\\lumo");
         const int recent = pages / 2;
@@ -63,7 +59,6 @@ class OverviewRoot {
         index.Write(&pages, 4);
         index.Commit();
     }
-    ~OverviewRoot() { std::filesystem::remove_all(m_dir); }
     OverviewRoot(const OverviewRoot&) = delete;
     OverviewRoot& operator=(const OverviewRoot&) = delete;
     void Use() {
@@ -83,7 +78,7 @@ class OverviewRoot {
         Surface screen(kW, kH);
         CDC screenDC(screen);
         CInkPens pens;
-        pens.ChooseSizeAfterTools(2);
+        pens.ChooseSize(2);
         pens.ChooseInk(7);
         for (int line = 16; line + 8 < kH; line += 24)
             for (int x = 4; x + 12 < kW; x += 9) {
@@ -98,6 +93,7 @@ class OverviewRoot {
         file.Commit();
     }
 
+    TempFolder m_temp;
     std::filesystem::path m_dir;
 };
 

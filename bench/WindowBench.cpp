@@ -122,7 +122,7 @@ void StylusMove(benchmark::State& state, int zoom) {
 void PenDrawing(benchmark::State& state, int zoom) {
     InNoteWindow(state, zoom, [&](CNoteDlg& dlg) {
         CInkPens pens;
-        pens.ChooseSizeAfterTools(4);
+        pens.ChooseSize(4);
         pens.ChooseInk(7);
         CDC* screen = dlg.GetDC();
         benchmark::IterationCount i = 0;

@@ -70,11 +70,12 @@ constexpr Figure kFigures[] = {
     // Each rename of ours also checks both device paths and refuses to replace a file.
     {"foldermove/skrivo", "folder move, 1,000 pages", "foldermove/floor", "1,001 POSIX renames",
      3.0},
-    // A row of three pages read, reduced, and the whole overview drawn and presented.
+    // A row of three pages read, reduced, and the whole overview drawn and presented, against
+    // three pages read as the note book reads the page it opens; and beside it three page turns.
+    {"overview/row", "overview scrolled one row", "overview/pagereads",
+     "three page reads, as the note book reads a page", 1.0},
     {"overview/row", "overview scrolled one row", "overview/pageturns",
-     "three page turns: read, composed, numbered, presented", 1.0},
-    {"overview/row", "overview scrolled one row", "overview/pagereads", "three page reads alone",
-     0},
+     "three page turns: read, composed, numbered, presented", 0},
     {"undo/clear", "undo and redo of a whole-page clear", "compose/skrivo", "one full composition",
      1.0},
     {"delete/skrivo", "delete page 1 of 10,000", "delete/floor",

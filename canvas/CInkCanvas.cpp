@@ -60,7 +60,7 @@ CInkCanvas::CInkCanvas(int width, int height, CUserPrompt& prompt)
     m_pViewDC = m_pViewLayer->GetDC();
     Clear();
     m_bNew = true;
-    m_bModified = 0;
+    m_bModified = false;
 }
 
 CInkCanvas::~CInkCanvas() {
@@ -82,7 +82,7 @@ void CInkCanvas::Clear() {
         const CSelectGuard inkBrush(*m_pInkDC, &key);
         m_pInkDC->PatBlt(0, 0, m_nWidth, m_nHeight, PATCOPY);
     }
-    m_bModified = 1;
+    m_bModified = true;
 }
 
 void CInkCanvas::Show(CDC* target) {
@@ -137,7 +137,7 @@ void CInkCanvas::Shift(int x0, int y0, int x1, int y1, CDC* target) {
             if (Surface* ink = m_pInkDC->GetSurface()) std::swap(*ink, *dc->GetSurface());
         }
     }
-    m_bModified = 1;
+    m_bModified = true;
 }
 
 CPen* CInkCanvas::SelectPen(CPen* pen) {
@@ -153,7 +153,7 @@ CBrush* CInkCanvas::SelectBrush(CBrush* brush) {
 }
 
 void CInkCanvas::PutPixel(int x, int y, COLORREF color) {
-    m_bModified = 1;
+    m_bModified = true;
     m_pViewDC->SetPixel(x, y, color);
     m_pInkDC->SetPixel(x, y, color);
 }
@@ -163,19 +163,19 @@ void CInkCanvas::DrawLine(int x0, int y0, int x1, int y1) {
     m_pViewDC->LineTo(x1, y1);
     m_pInkDC->MoveTo(x0, y0);
     m_pInkDC->LineTo(x1, y1);
-    m_bModified = 1;
+    m_bModified = true;
 }
 
 void CInkCanvas::DrawEllipse(int left, int top, int right, int bottom) {
     m_pViewDC->Ellipse(left, top, right, bottom);
     m_pInkDC->Ellipse(left, top, right, bottom);
-    m_bModified = 1;
+    m_bModified = true;
 }
 
 void CInkCanvas::DrawRect(int left, int top, int right, int bottom) {
     m_pViewDC->Rectangle(left, top, right, bottom);
     m_pInkDC->Rectangle(left, top, right, bottom);
-    m_bModified = 1;
+    m_bModified = true;
 }
 
 void CInkCanvas::GetInkBitmapInfo(BITMAP* out) const {

@@ -32,8 +32,8 @@ class CInkCanvas {
 
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
-    bool IsModified() const { return m_bModified != 0; }
-    void SetModified(bool modified) { m_bModified = modified ? 1 : 0; }
+    bool IsModified() const { return m_bModified; }
+    void SetModified(bool modified) { m_bModified = modified; }
     bool IsNew() const { return m_bNew; }
     void SetNew(bool isNew) { m_bNew = isNew; }
     void GetInkBitmapInfo(BITMAP* out) const;
@@ -45,7 +45,7 @@ class CInkCanvas {
     int m_nHeight;
     int m_nWidth;
     CBitmap* m_hPaper = nullptr;
-    int m_bModified = 0;
+    bool m_bModified = false;
     CDC* m_pInkDC = nullptr;
     std::unique_ptr<COffscreen> m_pInkLayer;
     CDC* m_pViewDC = nullptr;

@@ -103,12 +103,12 @@ void CInkPens::SetPenWidth(int width) {
     CreateWidePens(width);
 }
 
-void CInkPens::ChooseSizeAtSetUp(int size) {
+void CInkPens::ChooseSizeLeavingHairlinePens(int size) {
     m_nSize = std::clamp(size, 1, kSizeCount);
     if (m_nSize > 1) SetPenWidth(SizeWidth(m_nSize));
 }
 
-void CInkPens::ChooseSizeAfterTools(int size) {
+void CInkPens::ChooseSize(int size) {
     if (size < 1) {
         m_nSize = 1;
         SetPenWidth(1);

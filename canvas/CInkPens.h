@@ -28,12 +28,13 @@ class CInkPens {
     void DeleteWidePens();
     void SetPenWidth(int width);
 
-    // The size chosen at set-up: below 1 becomes 1, above 4 the nearest valid index; only an
-    // index above 1 remakes the wide pens.
-    void ChooseSizeAtSetUp(int size);
-    // The size chosen after the Tools dialog: below 1 becomes 1 with SetPenWidth (1), above 4 the
-    // nearest valid index; otherwise SetPenWidth with its width.
-    void ChooseSizeAfterTools(int size);
+    // The size, and the wide pens remade at its width: below 1 becomes 1 with SetPenWidth (1),
+    // above 4 the nearest valid index. What the Tools dialog's choice does.
+    void ChooseSize(int size);
+    // The size (below 1 becomes 1, above 4 the nearest valid index), with the wide pens remade
+    // only for an index above 1: size 1 keeps the hairline (width 0) pens the pens were made
+    // with. What a start does with the stored size.
+    void ChooseSizeLeavingHairlinePens(int size);
     // The current thin pen, wide pen and ink colour become those of index 1 to 9.
     void ChooseInk(int ink);
 

@@ -16,12 +16,13 @@ jobs="$(nproc)"
 # Every C++ file of the tree in the tree's own style (.clang-format); the diff says where not.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-# Peak memory over many page turns, in a build whose allocator the sanitizers do not change; and
-# the window tests there too, since the sanitizers' allocator hides a read of pixels never painted.
+# Peak memory over many page turns and of the export's large pages, in a build whose allocator
+# the sanitizers do not change; and the window tests there too, since the sanitizers' allocator
+# hides a read of pixels never painted and an address used again.
 cmake --preset memory >/dev/null
 cmake --build --preset memory --parallel "$jobs" --target skrivo_app_tests canvas_tests \
-    skrivo_zoom_tests_1 skrivo_zoom_tests_2 ui_tests ui_hidpi_tests dialogs_tests browser_tests \
-    settings_tests settings_dialog_tests skrivo skrivo-export
+    export_tests skrivo-export skrivo_zoom_tests_1 skrivo_zoom_tests_2 ui_tests ui_hidpi_tests \
+    dialogs_tests browser_tests settings_tests settings_dialog_tests skrivo
 ctest --preset memory
 ctest --preset memory-windows --parallel "$jobs"
 

@@ -1,25 +1,8 @@
 // The note book's pages on disk: saving and loading the current page, the index file, and the
-// renames that renumber pages, arranged so that no failure and no crash loses a page.
-//
-// How the folder stays whole. Page files and the index file are written through CSafeFile (a new
-// file beside, flushed, renamed over), so each is always old or new, never cut short. Delete and
-// move only rename, in an order in which every page always exists under some name:
-// - Move parks the page in "\notetemp.dat", shifts the pages between one step towards the gap it
-//   left, and renames the parked file into the gap, which has reached the target.
-// - Delete parks the page in "\notetemp.dat" too, shifts the later pages down over the gap, writes
-//   the smaller count, and only then removes the parked file.
-// A rename or write that fails undoes the renames made so far and raises the file error, leaving
-// the folder as it was. A crash leaves at most one gap plus "\notetemp.dat", or the parked file
-// with no gap, or a saved page file the index does not count yet. LoadIndex at the next start
-// puts the parked file into the first gap (else after the last page) and takes the count from the
-// page files present, so every page is found. A parked file met later in a session (an undo or a
-// removal that failed) becomes a page of its own at the end before the next move or delete.
-//
-// The count is always backed by files: it runs over the page files from 0 on, past a single
-// missing page only where the index counts it (a page never saved). A file beyond that is none of
-// the book's and is never written over: once the book grows up to it, it becomes a page.
-//
-// A change of folder is FolderMove's: the note book only keeps its folder in step.
+// renames that renumber pages. The order of those renames, what a failure undoes, what a crash
+// can leave and how the next start gathers it, and which files the count stands on, are the
+// design map's "Files and the registry"; this file keeps to it. A change of folder is
+// FolderMove's: the note book only keeps its folder in step.
 #include "store/CNoteBook.h"
 
 #include <algorithm>
@@ -84,9 +67,10 @@ void CNoteBook::SetPaper(CBitmap* hPaper) {
     m_pCanvas->SetPaper(hPaper);
 }
 
-void CNoteBook::SetFolder(const std::u16string& folder, const FolderNoter& noteFolder) {
+void CNoteBook::SetFolder(const std::u16string& folder,
+                          const FolderMove::StoreFolder& storeFolder) {
     if (!m_strFolder.empty() && !FolderMove::SameFolder(m_strFolder, folder)) {
-        FolderMove::Move(m_strFolder, folder, noteFolder, [this] { RecoverMoveFile(); });
+        FolderMove::Move(m_strFolder, folder, storeFolder, [this] { RecoverMoveFile(); });
     }
     m_strFolder = folder;
 }

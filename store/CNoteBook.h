@@ -27,15 +27,16 @@ class CNoteBook {
 
     // The paper the canvas shows the ink over; borrowed, as the canvas borrows it.
     void SetPaper(CBitmap* hPaper);
-    // Told the folder a start must open: the new one as soon as a start there would find every
-    // page, and the old one again when the files went back.
-    using FolderNoter = FolderMove::StoreFolder;
-    // Moves every note file into the new folder, unless it names the folder already. Whole or
-    // nothing: when the new folder cannot be written or holds note files of its own, or a rename
-    // fails, the files go back and the file error is raised with the book still in its folder.
-    // A record in the new folder names the old one while the files move, so that a start after a
-    // crash there gathers the rest (LoadIndex); noteFolder keeps the stored folder in step.
-    void SetFolder(const std::u16string& folder, const FolderNoter& noteFolder = {});
+    // Moves every note file into the new folder (FolderMove: renamed, or copied and checked onto
+    // another file system), unless it names the folder already. Whole or nothing: when the new
+    // folder cannot be made or written or holds note files of its own, or a step fails, the files
+    // go back and the error is raised with the book still in its folder; storeFolder may raise
+    // one of its own when it cannot store the folder, and nothing moves. A record in the new
+    // folder names the old one while the files move, so that a start after a crash there gathers
+    // the rest (LoadIndex). storeFolder keeps the stored folder in step: it is given the folder a
+    // start must open, the new one as soon as a start there would find every page, and the old
+    // one again when the files went back.
+    void SetFolder(const std::u16string& folder, const FolderMove::StoreFolder& storeFolder = {});
     const std::u16string& GetFolder() const { return m_strFolder; }
 
     // Refused with a message, after the page left is saved, when the book is full.

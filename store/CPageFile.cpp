@@ -152,6 +152,11 @@ std::unique_ptr<Dib24> CPageFile::ReadBlock(Source& file, int columns, int first
     try {
         auto block = std::make_unique<Dib24>(Dib24::ForOverwrite(pixels, rows));
         file.Skip(rowBytes * std::size_t(firstRow));
+        // Whole rows lie end to end in the file as in the picture: one read takes them all.
+        if (keep == rowBytes) {
+            const std::size_t bytes = keep * std::size_t(rows);
+            return file.Read(block->bits(), unsigned(bytes)) < bytes ? nullptr : std::move(block);
+        }
         for (int r = 0; r < rows; ++r) {
             if (file.Read(block->storedRow(r), unsigned(keep)) < keep) return nullptr;
             if (r + 1 < rows) file.Skip(rowBytes - keep);

@@ -141,13 +141,13 @@ void CFile::Close() {
 }
 
 void CFile::Rename(const std::u16string& from, const std::u16string& to) {
-    const std::optional<std::filesystem::path> hostFrom = DevicePath::ToHost(from);
-    const std::optional<std::filesystem::path> hostTo = DevicePath::ToHost(to);
-    if (!hostFrom || !hostTo) {
+    const auto hosts = DevicePath::ToHostEntries(from, to);
+    if (!hosts)
         throw CFileException(CFileException::badPath, from, 0, CFileException::opRename, to);
-    }
+    const std::filesystem::path& hostFrom = hosts->first;
+    const std::filesystem::path& hostTo = hosts->second;
     if (FaultPoints::RenameFails()) Fail(CFileException::opRename, from, EACCES, to);
-    if (const int err = RenameNoReplace(hostFrom->c_str(), hostTo->c_str()); err != 0) {
+    if (const int err = RenameNoReplace(hostFrom.c_str(), hostTo.c_str()); err != 0) {
         Fail(CFileException::opRename, from, err, to);
     }
 }

@@ -46,7 +46,8 @@ class CFile {
     bool IsOpen() const { return m_fd >= 0; }
     const std::u16string& GetFilePath() const { return m_path; }
 
-    // Fails with the file error when the source is missing or the target exists.
+    // Fails with the file error when the source is missing or the target exists. Renames the
+    // names themselves: a link is moved as the link, never what it leads to.
     static void Rename(const std::u16string& from, const std::u16string& to);
     static void Remove(const std::u16string& devicePath);
     // True when the path names an existing file or folder.

@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +123,50 @@ std::optional<std::vector<std::string>> HostNames(std::u16string_view devicePath
     return names;
 }
 
+// A walk from the root down a device path's host names: where it has got to, whether that still
+// exists, and whether a link was followed on the way.
+struct Walk {
+    fs::path host;
+    bool exists = true;
+    bool throughLink = false;
+};
+
+// One more name: below the first missing component nothing can be a link, and ".." was refused,
+// so the rest cannot leave the root. False for a link that leads out of it (or nowhere).
+bool Step(Walk& walk, const fs::path& root, const std::string& name) {
+    walk.host /= name;
+    if (!walk.exists) return true;
+    struct stat status {};
+    if (::lstat(walk.host.c_str(), &status) != 0) {
+        walk.exists = false;
+    } else if (S_ISLNK(status.st_mode)) {
+        walk.throughLink = true;
+        std::error_code error;
+        walk.host = fs::canonical(walk.host, error);
+        if (error || !IsInside(root, walk.host)) return false;
+    }
+    return true;
+}
+
+// The folder of the first `count` names, from the known folders while it stays the same folder.
+std::optional<Walk> WalkFolder(const fs::path& root, const std::vector<std::string>& names,
+                               std::size_t count) {
+    Walk walk{root};
+    if (count == 0) return walk;
+    std::string key;
+    for (std::size_t i = 0; i < count; ++i) (key += names[i]) += '/';
+    if (std::optional<fs::path> known = KnownFolderPath(key)) {
+        walk.host = std::move(*known);
+        return walk;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!Step(walk, root, names[i])) return std::nullopt;
+    // A folder reached through a link is walked each time: the link may be set to lead
+    // elsewhere, which the folder it led to would not show.
+    if (walk.exists && !walk.throughLink) KeepFolder(key, walk.host);
+    return walk;
+}
+
 }  // namespace
 
 namespace DevicePath {
@@ -150,45 +195,37 @@ void InitRoot() {
 std::optional<fs::path> ToHost(const std::u16string& devicePath) {
     const std::optional<std::vector<std::string>> names = HostNames(devicePath);
     if (!names) return std::nullopt;
-    const std::optional<fs::path> canonicalRoot = CanonicalRootPath(Root());
-    if (!canonicalRoot) return std::nullopt;
-
-    const fs::path& root = *canonicalRoot;
+    const std::optional<fs::path> root = CanonicalRootPath(Root());
+    if (!root) return std::nullopt;
     const std::size_t folderNames = names->empty() ? 0 : names->size() - 1;
+    std::optional<Walk> walk = WalkFolder(*root, *names, folderNames);
+    if (!walk) return std::nullopt;
+    if (folderNames < names->size() && !Step(*walk, *root, names->back())) return std::nullopt;
+    if (walk->host.native().size() >= PATH_MAX) return std::nullopt;
+    return std::move(walk->host);
+}
 
-    // Walk the part that exists and resolve each link in it; below the first missing component
-    // nothing can be a link, and ".." was refused, so the rest cannot leave the root.
-    fs::path host = root;
-    bool exists = true;
-    bool throughLink = false;
-    const auto step = [&](const std::string& name) {
-        host /= name;
-        if (!exists) return true;
-        struct stat status {};
-        if (lstat(host.c_str(), &status) != 0) {
-            exists = false;
-        } else if (S_ISLNK(status.st_mode)) {
-            throughLink = true;
-            std::error_code error;
-            host = fs::canonical(host, error);
-            if (error || !IsInside(root, host)) return false;
-        }
-        return true;
-    };
-    std::string key;
-    for (std::size_t i = 0; i < folderNames; ++i) (key += (*names)[i]) += '/';
-    if (std::optional<fs::path> known = folderNames > 0 ? KnownFolderPath(key) : std::nullopt) {
-        host = std::move(*known);
-    } else {
-        for (std::size_t i = 0; i < folderNames; ++i)
-            if (!step((*names)[i])) return std::nullopt;
-        // A folder reached through a link is walked each time: the link may be set to lead
-        // elsewhere, which the folder it led to would not show.
-        if (exists && !throughLink && folderNames > 0) KeepFolder(key, host);
-    }
-    if (folderNames < names->size() && !step(names->back())) return std::nullopt;
-    if (host.native().size() >= PATH_MAX) return std::nullopt;
-    return host;
+std::optional<std::pair<fs::path, fs::path>> ToHostEntries(const std::u16string& a,
+                                                           const std::u16string& b) {
+    const std::optional<std::vector<std::string>> namesA = HostNames(a);
+    const std::optional<std::vector<std::string>> namesB = HostNames(b);
+    if (!namesA || !namesB || namesA->empty() || namesB->empty()) return std::nullopt;
+    const std::optional<fs::path> root = CanonicalRootPath(Root());
+    if (!root) return std::nullopt;
+    const std::optional<Walk> folderA = WalkFolder(*root, *namesA, namesA->size() - 1);
+    if (!folderA) return std::nullopt;
+    // Two names in one folder, as every rename of a delete or a move within the folder: it is
+    // resolved once.
+    const bool sameFolder =
+        std::equal(namesA->begin(), namesA->end() - 1, namesB->begin(), namesB->end() - 1);
+    const std::optional<Walk> folderB =
+        sameFolder ? folderA : WalkFolder(*root, *namesB, namesB->size() - 1);
+    if (!folderB) return std::nullopt;
+    std::pair<fs::path, fs::path> entries{folderA->host / namesA->back(),
+                                          folderB->host / namesB->back()};
+    if (entries.first.native().size() >= PATH_MAX || entries.second.native().size() >= PATH_MAX)
+        return std::nullopt;
+    return entries;
 }
 
 fs::path ToHostOrThrow(const std::u16string& devicePath) {

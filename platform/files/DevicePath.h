@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace DevicePath {
 
@@ -18,6 +19,12 @@ void InitRoot();
 // component, a "/" or NUL inside a name, a link that leads outside the root, or a path too long
 // for the host. A path without a leading "\" is taken from the root.
 std::optional<std::filesystem::path> ToHost(const std::u16string& devicePath);
+// The host paths of two folder entries, for a rename: each folder as ToHost resolves it (once when
+// both are in one folder), the last names as they stand. A link there is the entry itself, not
+// what it leads to, so nothing outside the root is reached through it. Nothing when either folder
+// is refused or either path names no entry.
+std::optional<std::pair<std::filesystem::path, std::filesystem::path>> ToHostEntries(
+    const std::u16string& a, const std::u16string& b);
 // As ToHost, but a refusal raises CFileException(badPath).
 std::filesystem::path ToHostOrThrow(const std::u16string& devicePath);
 // True when ToHost accepts the path.

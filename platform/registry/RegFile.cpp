@@ -75,9 +75,15 @@ bool Write(const fs::path& file, std::string_view text, bool keepOld) {
     if (!MakeFolders(folder)) return false;
     fs::path temp = file;
     temp += ".new";
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(temp.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) return false;
+    // A pipe left at the new file's name would take the text and keep nothing: only a file is
+    // written and renamed into place.
+    if (struct stat status{}; ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     // A new file left by a crash keeps its old mode through O_TRUNC.
     const bool written = ::fchmod(fd, 0600) == 0 &&
                          HostIo::WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;

@@ -2,27 +2,29 @@
 // command id, or a control's notification with a member function of the matching signature. A
 // handler of the wrong signature does not compile.
 //
-// A class declares its table with a static accessor and overrides the virtual one:
+// A class declares its table with a static accessor and overrides the virtual one, as the
+// Setting dialog does:
 //
-//     class CNoteDlg : public CDialog {
-//     public:
+//     class CSettingsDlg : public CDialog {
+//       public:
 //         static const EventTable& GetThisEventTable();
 //         const EventTable& GetEventTable() const override { return GetThisEventTable(); }
 //         ...
 //     };
 //
-//     const EventTable& CNoteDlg::GetThisEventTable() {
-//         using E = EventEntries<CNoteDlg>;
+//     const EventTable& CSettingsDlg::GetThisEventTable() {
+//         using E = EventEntries<CSettingsDlg>;
 //         static const EventTable table(&CDialog::GetThisEventTable, {
-//             E::Message<WM_LBUTTONDOWN>(&CNoteDlg::OnLButtonDown),  // void (UINT, CPoint)
-//             E::Message<WM_TIMER>(&CNoteDlg::OnTimer),              // void (UINT_PTR)
-//             E::Command(ID_NEW_NOTE, &CNoteDlg::OnNewNote),          // void ()
-//             E::Control(CBN_SELCHANGE, IDC_TOOL_COMBO, &CNoteDlg::OnToolChange),  // void ()
-//             E::Notify(NM_CUSTOMDRAW, 1008, &CSettingsDlg::OnCustomDraw),  // void (NMHDR*,
-//             LRESULT*)
+//             // void (NMHDR*, LRESULT*)
+//             E::Notify(NM_CUSTOMDRAW, IDC_OPACITY_SLIDER, &CSettingsDlg::OnCustomDrawOpacity),
+//             E::Command(IDC_BROWSE, &CSettingsDlg::OnBrowse),  // void ()
 //         });
 //         return table;
 //     }
+//
+// The note window's holds messages, such as E::Message<WM_LBUTTONDOWN>(&CNoteDlg::OnLButtonDown)
+// (void (UINT, CPoint)) and E::Message<WM_TIMER>(&CNoteDlg::OnTimer) (void (UINT_PTR)); a
+// control's WM_COMMAND notification is E::Control(CBN_SELCHANGE, id, handler) (void ()).
 //
 // The first argument names the base class's table: a message not in this table is looked up
 // there, and so on up to CWnd's; a message no table holds gets the window's default handling.

@@ -1,10 +1,9 @@
-// Message boxes over QMessageBox, with the answerer that lets a test take the place of the user.
+// Message boxes at the zoom (qt/MessageBoxWindow), with the answerer that lets a test take the
+// place of the user.
 #include "platform/ui/MessageBox.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QString>
 #include <QTimer>
 #include <utility>
@@ -13,14 +12,12 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/qt/MessageBoxWindow.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/ShownBoxes.h"
-#include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/Window.h"
 
 namespace {
-
-using ui_detail::toQString;
 
 MessageBoxAnswerer& answerer() {
     static MessageBoxAnswerer theAnswerer;
@@ -33,8 +30,8 @@ ui_detail::BoxAction& everyBox() {
 }
 
 // Innermost last.
-std::vector<QMessageBox*>& shownBoxes() {
-    static std::vector<QMessageBox*> theBoxes;
+std::vector<ui_detail::MessageBoxWindow*>& shownBoxes() {
+    static std::vector<ui_detail::MessageBoxWindow*> theBoxes;
     return theBoxes;
 }
 
@@ -51,31 +48,14 @@ QWidget* ownerWindow() {
     return wnd && wnd->m_hWnd ? wnd->m_hWnd->widget() : nullptr;
 }
 
-QMessageBox::Icon iconFor(unsigned type) {
-    switch (type & 0xF0u) {
-        case MB_ICONERROR:
-            return QMessageBox::Critical;
-        case MB_ICONQUESTION:
-            return QMessageBox::Question;
-        case MB_ICONEXCLAMATION:
-            return QMessageBox::Warning;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
-
 int showBox(const MessageBoxRequest& request) {
-    const bool yesNo = (request.type & 0x0Fu) == MB_YESNO;
-    QMessageBox box(iconFor(request.type), toQString(request.caption), toQString(request.text),
-                    yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, ownerWindow());
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    ui_detail::MessageBoxWindow box(request, ui_detail::messageBoxZoom(), ownerWindow());
     if (const ui_detail::BoxAction& action = everyBox())
         QTimer::singleShot(0, &box, [action, request] { action(request); });
     shownBoxes().push_back(&box);
-    const int pressed = box.exec();
+    const int pressed = box.run();
     shownBoxes().pop_back();
-    if (!yesNo) return IDOK;
-    return pressed == QMessageBox::Yes ? IDYES : IDNO;
+    return pressed;
 }
 
 }  // namespace
@@ -114,16 +94,7 @@ void setEveryBoxAction(BoxAction action) {
 }
 
 bool pressShownBox(int button) {
-    if (shownBoxes().empty()) return false;
-    QMessageBox* box = shownBoxes().back();
-    const QMessageBox::StandardButton which = button == IDYES  ? QMessageBox::Yes
-                                              : button == IDNO ? QMessageBox::No
-                                              : button == IDOK ? QMessageBox::Ok
-                                                               : QMessageBox::NoButton;
-    QAbstractButton* pushed = which == QMessageBox::NoButton ? nullptr : box->button(which);
-    if (pushed == nullptr) return false;
-    pushed->click();
-    return true;
+    return !shownBoxes().empty() && shownBoxes().back()->press(button);
 }
 
 }  // namespace ui_detail

@@ -4,27 +4,30 @@
 // application is made.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QByteArray>
 #include <cstdio>
 #include <filesystem>
-#include <string>
+
+#include "tests/support/TempFolder.h"
 
 int main(int argc, char** argv) {
-    const std::filesystem::path config =
-        std::filesystem::temp_directory_path() /
-        ("skrivo-zoom-screen-" + std::to_string(getpid()) + ".json");
-    if (FILE* f = std::fopen(config.c_str(), "w")) {
-        std::fprintf(f,
-                     "{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": %d, "
-                     "\"height\": %d, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
-                     1920 * SKRIVO_TEST_RATIO, 1200 * SKRIVO_TEST_RATIO);
-        std::fclose(f);
+    const TempFolder folder("skrivo-zoom-screen");
+    const std::filesystem::path config = folder.path() / "screen.json";
+    FILE* f = std::fopen(config.c_str(), "w");
+    if (f == nullptr) {
+        std::perror(config.c_str());
+        return 1;
+    }
+    std::fprintf(f,
+                 "{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": %d, "
+                 "\"height\": %d, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+                 1920 * SKRIVO_TEST_RATIO, 1200 * SKRIVO_TEST_RATIO);
+    if (std::fclose(f) != 0) {
+        std::perror(config.c_str());
+        return 1;
     }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(SKRIVO_TEST_RATIO));
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::filesystem::remove(config);
-    return result;
+    return RUN_ALL_TESTS();
 }

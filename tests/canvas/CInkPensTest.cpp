@@ -27,7 +27,7 @@ class StrokeTest : public ::testing::Test {
         page.canvas->Show(screen);
         page.canvas->SetModified(false);
     }
-    void Size(int size) { pens.ChooseSizeAfterTools(size); }
+    void Size(int size) { pens.ChooseSize(size); }
     Pixels Ink(COLORREF c = kRed) { return PixelsOf(page.Ink(), c); }
     Pixels OnScreen(COLORREF c = kRed) { return PixelsOf(page.screen.surface, c); }
     Pixels InView(COLORREF c = kRed) { return PixelsOf(page.View(), c); }
@@ -211,7 +211,7 @@ TEST(InkTableTest, EveryInkDrawsInItsColour) {
     for (int ink = 1; ink <= 9; ++ink) {
         Page page(24, 20);
         CInkPens pens;
-        pens.ChooseSizeAfterTools(3);
+        pens.ChooseSize(3);
         pens.ChooseInk(ink);
         EXPECT_EQ(CInkPens::InkColor(ink), table[ink - 1]);
         EXPECT_EQ(pens.GetInk(), ink);
@@ -248,7 +248,7 @@ TEST(SizeChoiceTest, AtSetUp) {
          {SizeCase{-1, 1, 1}, SizeCase{0, 1, 1}, SizeCase{1, 1, 1}, SizeCase{2, 2, 2},
           SizeCase{3, 3, 3}, SizeCase{4, 4, 5}, SizeCase{5, 4, 5}, SizeCase{90, 4, 5}}) {
         CInkPens pens;
-        pens.ChooseSizeAtSetUp(c.stored);
+        pens.ChooseSizeLeavingHairlinePens(c.stored);
         EXPECT_EQ(pens.GetSize(), c.size) << "stored " << c.stored;
         EXPECT_EQ(DrawnWidth(pens), c.width) << "stored " << c.stored;
     }
@@ -258,13 +258,13 @@ TEST(SizeChoiceTest, AfterToolsRemakesTheWidePens) {
     CInkPens pens;
     for (const SizeCase& c : {SizeCase{4, 4, 5}, SizeCase{-3, 1, 1}, SizeCase{2, 2, 2},
                               SizeCase{7, 4, 5}, SizeCase{1, 1, 1}, SizeCase{3, 3, 3}}) {
-        pens.ChooseSizeAfterTools(c.stored);
+        pens.ChooseSize(c.stored);
         EXPECT_EQ(pens.GetSize(), c.size) << "stored " << c.stored;
         EXPECT_EQ(DrawnWidth(pens), c.width) << "stored " << c.stored;
     }
     // A new ink after a width change draws with the new width.
     pens.ChooseInk(4);
-    pens.ChooseSizeAfterTools(4);
+    pens.ChooseSize(4);
     EXPECT_EQ(DrawnWidth(pens), 5);
 }
 

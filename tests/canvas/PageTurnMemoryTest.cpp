@@ -37,7 +37,7 @@ TEST_F(PageTurnMemoryTest, AThousandTurnsKeepThePeakOfTheFirstTen) {
     CPaper paper(W, H);
     paper.CapturePaper(&window.dc, 1, 80);
     CInkPens pens;
-    pens.ChooseSizeAfterTools(4);
+    pens.ChooseSize(4);
 
     CNoteBook book(W, H, prompt);
     book.SetPaper(paper.GetBitmap());

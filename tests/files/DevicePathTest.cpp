@@ -92,6 +92,10 @@ TEST_F(DevicePathTest, LinksMayNotLeadOutOfTheRoot) {
     }
     EXPECT_THROW(CFile::Rename(u"\\inside.dat", u"\\My documents\\out\\moved"), CFileException);
     EXPECT_THROW(CFile::Remove(u"\\secret.dat"), CFileException);
+    // A rename moves the link itself, inside the root; what it leads to stays where it is.
+    CFile::Rename(u"\\secret.dat", u"\\renamed.dat");
+    EXPECT_TRUE(fs::is_symlink(m_root / "renamed.dat"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "secret.dat")));
     EXPECT_EQ(ReadHostFile(m_outside / "secret"), "outside");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_outside), fs::directory_iterator()), 1);
     EXPECT_TRUE(Folder::Enumerate(u"\\My documents\\out").empty());

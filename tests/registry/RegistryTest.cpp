@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "platform/registry/RegNode.h"
 #include "tests/support/RegValues.h"
@@ -163,12 +165,38 @@ TEST_F(RegistryTest, WhatTheFileCannotHoldIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(RegistryTest, AFileThatCannotBeReadIsNeverWrittenOver) {
-    fs::create_directories(m_registry);  // a folder where the file should be
-    const CRegKey key(HKEY_CURRENT_USER, kKey);
-    EXPECT_FALSE(key.IsOpen());
-    EXPECT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}),
+    // A folder where the file should be, and a pipe, which a blocking open would wait on for good.
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"folder", [](const fs::path& file) { fs::create_directories(file); }},
+        {"pipe",
+         [](const fs::path& file) {
+             fs::create_directories(file.parent_path());
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        TearDown();
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        ASSERT_NO_FATAL_FAILURE(make(m_registry));
+        const fs::file_status before = fs::symlink_status(m_registry);
+        const CRegKey key(HKEY_CURRENT_USER, kKey);
+        EXPECT_FALSE(key.IsOpen());
+        EXPECT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}),
+                  RegResult::failed);
+        EXPECT_EQ(fs::symlink_status(m_registry).type(), before.type());
+    }
+}
+
+TEST_F(RegistryTest, APipeAtTheNewFilesNameHoldsNoWriteUp) {
+    ASSERT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {5, 0, 0, 0}), RegResult::ok);
+    const std::string stored = ReadHostFile(m_registry);
+    const fs::path pipe = m_registry.string() + ".new";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(SetValue(HKEY_CURRENT_USER, kKey, u"ink", REG_BINARY, {6, 0, 0, 0}),
               RegResult::failed);
-    EXPECT_TRUE(fs::is_directory(m_registry));
+    EXPECT_EQ(ReadHostFile(m_registry), stored);
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
 }
 
 TEST_F(RegistryTest, AFailedWriteKeepsWhatWasStoredBefore) {

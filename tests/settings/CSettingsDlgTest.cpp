@@ -282,29 +282,39 @@ TEST_F(CSettingsDlgTest, TheBrowsersFolderGetsTheNoteFolderAppendedAndOkStoresIt
         {"nothing chosen, OK", nothing, IDOK, u"Skrivo Doc", kDefaultFolder},
         {"A, Cancel", folderA, IDCANCEL, kDefaultFolder, kDefaultFolder},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        std::filesystem::create_directories(m_root / "A");
-        CSettingsDlg dlg;
-        bool acted = false;
-        std::u16string shown;
-        EXPECT_EQ(RunModal(dlg,
-                           [&](CDialog& d) {
-                               BrowseWith(d, c.act, c.end, &acted);
-                               shown = d.GetDlgItem(IDC_SAVE_PATH)->GetWindowText();
-                               EXPECT_TRUE(uitest::PressButton(d, IDOK));
-                           }),
-                  IDOK);
-        EXPECT_TRUE(acted);
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(Load(u"savepath"), (Stored{REG_SZ, Utf16z(c.shown)}));
-        EXPECT_EQ(CAppSettings().ReadSavePath(), c.read);
-        EXPECT_TRUE(Folder::Exists(c.read));
-        // Only the folder read back is made: "Skrivo Doc" alone makes none at the root.
-        EXPECT_EQ(std::filesystem::exists(m_root / "Skrivo Doc"), c.read == u"\\Skrivo Doc");
-    }
+    for (const auto mode : {CSettingsDlg::SaveFolder::stored, CSettingsDlg::SaveFolder::handedBack})
+        for (const auto& c : cases) {
+            const bool stored = mode == CSettingsDlg::SaveFolder::stored;
+            SCOPED_TRACE(testing::Message() << c.name << (stored ? ", stored" : ", handed back"));
+            TearDown();
+            SetUp();
+            std::filesystem::create_directories(m_root / "A");
+            CSettingsDlg dlg(nullptr, mode);
+            bool acted = false;
+            std::u16string shown;
+            EXPECT_EQ(RunModal(dlg,
+                               [&](CDialog& d) {
+                                   BrowseWith(d, c.act, c.end, &acted);
+                                   shown = d.GetDlgItem(IDC_SAVE_PATH)->GetWindowText();
+                                   EXPECT_TRUE(uitest::PressButton(d, IDOK));
+                               }),
+                      IDOK);
+            EXPECT_TRUE(acted);
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(dlg.GetChosenFolder(), c.read);
+            EXPECT_TRUE(dlg.WasStored());
+            if (!stored) {
+                // Left to the owner, which stores it once the pages are safe to find there.
+                EXPECT_FALSE(Load(u"savepath"));
+                EXPECT_FALSE(Folder::Exists(c.read));
+                continue;
+            }
+            EXPECT_EQ(Load(u"savepath"), (Stored{REG_SZ, Utf16z(c.shown)}));
+            EXPECT_EQ(CAppSettings().ReadSavePath(), c.read);
+            EXPECT_TRUE(Folder::Exists(c.read));
+            // Only the folder read back is made: "Skrivo Doc" alone makes none at the root.
+            EXPECT_EQ(std::filesystem::exists(m_root / "Skrivo Doc"), c.read == u"\\Skrivo Doc");
+        }
 }
 
 TEST_F(CSettingsDlgTest, CancelAfterEverythingStoresNothing) {

@@ -18,6 +18,7 @@ constexpr int kH = kTestHeight;
 const std::u16string kCard = u"\\card";
 const std::u16string kNewFolder = u"\\card\\Skrivo Doc";
 constexpr unsigned long long kPageBytes = 14 + kW * kH * 3;
+using Byte = unsigned char;
 
 std::vector<COLORREF> Markers(std::initializer_list<int> pages) {
     std::vector<COLORREF> out;
@@ -106,6 +107,42 @@ TEST_F(FolderMoveTest, AFullCardAtAnyWriteLeavesTheBookWholeWhereItWas) {
         EXPECT_TRUE(Snapshot(kNewFolder).empty());
         page.reset();
         EXPECT_EQ(Restart(kFolder), Markers({0, 1, 2}));
+    }
+}
+
+TEST_F(FolderMoveTest, CopiesLeftByAnInterruptedMoveFromThisBookMakeWayAndNoOtherBookDoes) {
+    struct Case {
+        const char* name;
+        std::u16string recordNames;  // the folder the record in the new folder names
+        bool moves;
+    };
+    const Case cases[] = {
+        {"this book's own copies", kFolder, true},
+        {"another book's pages", u"\\elsewhere", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(FreshDeviceWithCard());
+        auto page = Open(3, 1);
+        // As a kill part-way through the copies leaves the card: the record, one page copied.
+        ASSERT_TRUE(Folder::Create(kNewFolder));
+        Bytes record;
+        for (const char16_t ch : c.recordNames)
+            record.insert(record.end(), {Byte(ch), Byte(ch >> 8)});
+        WriteDeviceFile(kNewFolder + u"\\notemove.dat", record);
+        WriteDeviceFile(PagePath(0, kNewFolder), MarkedPage(9, kW, kH));
+        const auto before = Snapshot();
+        if (c.moves) {
+            page->book->SetFolder(kNewFolder, [](const std::u16string&) {});
+            EXPECT_TRUE(Snapshot().empty());
+            page.reset();
+            EXPECT_EQ(Restart(kNewFolder), Markers({0, 1, 2}));
+        } else {
+            EXPECT_THROW(page->book->SetFolder(kNewFolder, [](const std::u16string&) {}),
+                         CFileException);
+            EXPECT_EQ(Snapshot(), before);
+            EXPECT_EQ(FileMarker(PagePath(0, kNewFolder)), 9);
+        }
     }
 }
 

@@ -498,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, ExportPageHeaderTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(ExportTest, ALargePageCostsLittleMoreThanThePictureItBecomes) {
+TEST_F(ExportTest, ALargePageTakesLittleMemoryBeyondThePictureItBecomes) {
     constexpr int kRows = 3000;
     constexpr int kColumns = 4000;
     WriteBook();

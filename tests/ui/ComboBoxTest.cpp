@@ -1,6 +1,7 @@
 // Combo boxes bound by data exchange: list and selection through the handle, a user's choice
 // notifies the dialog, typing into the edit field clears the selection, and a handle outlives
-// its control safely.
+// its control safely. The box follows the zoom: its drop button and arrow are the device's at
+// every zoom, where a tap finds them, and its open list is wide enough for its longest item.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,14 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/DialogComboWindow.h"
+#include "platform/ui/qt/Window.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -148,6 +157,74 @@ TEST_F(ComboBoxTest, TheScreenShowsTheListOnceTheLoopRuns) {
         });
         EXPECT_EQ(shown, c.shown);
     }
+}
+
+QComboBox* QtCombo(CDialog& d) {
+    auto* window = dynamic_cast<ui_detail::DialogComboWindow*>(d.GetDlgItem(kComboId)->m_hWnd);
+    return window ? window->comboBox() : nullptr;
+}
+
+// The box at zoom 3 is the zoom-1 box with every device pixel a 3 x 3 square, outside the text;
+// the arrow's button is 13 device pixels wide, and a tap on its middle opens the list.
+TEST_F(ComboBoxTest, TheDropButtonIsTheDevicesAtEveryZoomAndATapOnItOpensTheList) {
+    QImage shown[2];
+    const int zooms[] = {1, 3};
+    for (int i = 0; i < 2; ++i) {
+        const int z = zooms[i];
+        SCOPED_TRACE(z);
+        uitest::SetZoom(z);
+        ComboDlg dlg;
+        RunModal(dlg, [&](CDialog& d) {
+            QComboBox* combo = QtCombo(d);
+            ASSERT_NE(combo, nullptr);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxArrow, combo);
+            EXPECT_EQ(arrow.width(), 13 * z);
+            EXPECT_EQ(arrow.right(), combo->width() - 1 - z);
+            shown[i] = combo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QPoint middle = arrow.center();
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(middle),
+                              QPointF(combo->mapToGlobal(middle)), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(combo, &press);
+            EXPECT_TRUE(combo->view()->isVisible()) << "the tap opened the list";
+            combo->hidePopup();
+            d.EndDialog(IDOK);
+        });
+    }
+    ASSERT_EQ(shown[1].size(), shown[0].size() * 3);
+    // The drop button's columns and the frame's rows, where no text is.
+    long wrong = 0;
+    for (int y = 0; y < shown[0].height(); ++y)
+        for (int x = shown[0].width() - 15; x < shown[0].width(); ++x)
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx)
+                    wrong += shown[1].pixel(3 * x + dx, 3 * y + dy) != shown[0].pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+    uitest::SetZoom(1);
+}
+
+TEST_F(ComboBoxTest, TheOpenListIsWideEnoughForItsLongestItem) {
+    for (const int z : {1, 3}) {
+        SCOPED_TRACE(z);
+        uitest::SetZoom(z);
+        ComboDlg dlg;
+        RunModal(dlg, [&](CDialog& d) {
+            dlg.m_cmb.AddString(u"Bottom-Right, and then some more");
+            QComboBox* combo = QtCombo(d);
+            ASSERT_NE(combo, nullptr);
+            combo->showPopup();
+            const int text = combo->view()->fontMetrics().horizontalAdvance(
+                QStringLiteral("Bottom-Right, and then some more"));
+            EXPECT_GT(text, combo->width()) << "longer than the box is wide";
+            EXPECT_GE(combo->view()->viewport()->width(), text);
+            combo->hidePopup();
+            d.EndDialog(IDOK);
+        });
+    }
+    uitest::SetZoom(1);
 }
 
 TEST_F(ComboBoxTest, BindingTheWrongControlIsAFaultOfTheProgram) {

@@ -3,11 +3,16 @@
 // a crisp square of zoom x 2 of them.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 
 #include "UiTestSupport.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/DialogComboWindow.h"
+#include "platform/ui/qt/Window.h"
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {
@@ -65,6 +70,43 @@ TEST_F(HiDpiTest, TheStylusLandsOnThePagePixelUnderIt) {
     const std::vector<StylusEvent> expected{{WM_LBUTTONDOWN, MK_LBUTTON, {7, 4}},
                                             {WM_LBUTTONUP, 0, {239, 267}}};
     EXPECT_EQ(dlg.m_stylus, expected);
+}
+
+// A dialog's combo box at ratio 2: its drop button is 13 device pixels wide, each a square of
+// zoom x 2 whole display pixels, never smoothed.
+TEST_F(HiDpiTest, AComboBoxsDropButtonIsCrispSquares) {
+    DlgItemTemplate combo =
+        Control(ControlKind::ComboBox, kComboId, {}, 58, 7, 39, 71, CBS_DROPDOWN | WS_VSCROLL);
+    combo.items = {u"Top-Left", u"Bottom-Right"};
+    RegisterDialogTemplate(kPlainDialog, PlainTemplate(104, 46, {combo}));
+    for (const int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        uitest::SetZoom(zoom);
+        RecordingDlg dlg(kPlainDialog);
+        RunModal(dlg, [&](CDialog& d) {
+            auto* window =
+                dynamic_cast<ui_detail::DialogComboWindow*>(d.GetDlgItem(kComboId)->m_hWnd);
+            ASSERT_NE(window, nullptr);
+            QComboBox* box = window->comboBox();
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxArrow, box);
+            EXPECT_EQ(arrow.width(), 13 * zoom);
+            const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int s = 2 * zoom;
+            ASSERT_EQ(shown.width(), box->width() * 2);
+            long mixed = 0;
+            for (int y = 0; y + s <= shown.height(); y += s)
+                for (int x = 2 * (arrow.left() - zoom); x + s <= shown.width(); x += s)
+                    for (int dy = 0; dy < s; ++dy)
+                        for (int dx = 0; dx < s; ++dx)
+                            mixed += shown.pixel(x + dx, y + dy) != shown.pixel(x, y);
+            EXPECT_EQ(mixed, 0);
+            d.EndDialog(IDOK);
+        });
+    }
+    uitest::SetZoom(1);
 }
 
 }  // namespace

@@ -4,18 +4,120 @@
 // that adds N items one by one cost N * N / 2 insertions (ten thousand pages: fifty million).
 #include "platform/ui/qt/DialogComboWindow.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <map>
 
+#include "platform/ui/qt/DeviceArt.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace ui_detail {
 
+namespace {
+
+// The drop button as the command bar's: 13 device pixels wide inside the one-pixel frame.
+constexpr int kArrowWidth = 13;
+constexpr int kTextIndent = 3;
+
+// The box drawn as the handheld draws it, at device resolution and shown at the zoom, so that its
+// frame, drop button and arrow are crisp squares and the button is as wide as on the device (the
+// desktop style's button keeps its desktop size: a third of a device button at zoom 3). The
+// rectangles it reports are the ones it draws, so a tap lands where the button is shown.
+class DeviceComboStyle : public QProxyStyle {
+  public:
+    explicit DeviceComboStyle(int zoom) : m_zoom(zoom) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect r = option->rect;
+        const int z = m_zoom;
+        const QRect arrow(r.right() + 1 - z - kArrowWidth * z, r.top() + z, kArrowWidth * z,
+                          r.height() - 2 * z);
+        switch (part) {
+            case SC_ComboBoxArrow:
+                return arrow;
+            case SC_ComboBoxEditField:
+                return QRect(r.left() + kTextIndent * z, r.top() + z,
+                             arrow.left() - z - r.left() - kTextIndent * z, r.height() - 2 * z);
+            default:
+                return r;
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control != CC_ComboBox) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const int z = m_zoom;
+        const QSize device(option->rect.width() / z, option->rect.height() / z);
+        if (device.isEmpty()) return;
+        QImage image(device, QImage::Format_RGB32);
+        const QRect box(QPoint(0, 0), device);
+        const bool open = (option->state & State_On) != 0 || (option->state & State_Sunken) != 0;
+        const bool enabled = (option->state & State_Enabled) != 0;
+        art::fill(image, box, enabled ? art::kLight : art::kFace);
+        art::frame(image, box, art::kDark);
+        const QRect arrow(box.right() - kArrowWidth, box.top() + 1, kArrowWidth, box.height() - 2);
+        art::fill(image, arrow, art::kFace);
+        art::vline(image, arrow.left() - 1, box.top() + 1, box.bottom(), art::kDark);
+        if (open)
+            art::sunken(image, arrow);
+        else
+            art::raised(image, arrow);
+        const int shift = open ? 1 : 0;
+        art::downArrow(image, arrow.left() + 3 + shift,
+                       arrow.top() + (arrow.height() - 4) / 2 + shift, 7,
+                       enabled ? art::kText : art::kShadow);
+        // Squares, never a smoothed picture, whatever the painter was set up for.
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->drawImage(QRect(option->rect.topLeft(), device * z), image);
+        painter->restore();
+    }
+
+    // The open list's scroll bar at the zoom, as the tree's.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarExtent ? base * m_zoom : base;
+    }
+
+  private:
+    int m_zoom;
+};
+
+// One per zoom for the life of the application, which deletes it after every widget.
+QStyle* deviceComboStyle(int zoom) {
+    static std::map<int, QStyle*> styles;
+    QStyle*& style = styles[zoom];
+    if (style == nullptr) {
+        style = new DeviceComboStyle(zoom);
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
 DialogComboWindow::DialogComboWindow(TopWindow& top, int id, bool editable, const QRect& geometry)
     : ComboWindow(top, id), m_combo(new QComboBox(top.widget())) {
+    m_combo->setStyle(deviceComboStyle(top.zoom()));
+    m_combo->view()->setStyle(m_combo->style());
     m_combo->setEditable(editable);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setGeometry(geometry);
@@ -58,6 +160,14 @@ void DialogComboWindow::showItems() {
     m_combo->clear();
     m_combo->addItems(texts);
     m_combo->setCurrentIndex(selection());
+    // The open list is at least as wide as its longest item, so that none is cut short; its
+    // scroll bar, when it has one, comes beside.
+    const QFontMetrics metrics(m_combo->view()->font());
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int zoom = top().zoom();
+    m_combo->view()->setMinimumWidth(widest + 2 * (kTextIndent + 2) * zoom +
+                                     m_combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 }  // namespace ui_detail
