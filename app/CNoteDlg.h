@@ -21,6 +21,13 @@ class CComboBox;
 
 class CNoteDlg : public CDialog {
   public:
+    // The autosave's timer and the message its write's wake-up brings.
+    static constexpr UINT_PTR kAutosaveTimer = 2;
+    static constexpr UINT kAutosaveMillis = 1000;
+    static constexpr UINT WM_AUTOSAVED = WM_APP;
+    // How a run ended for the exit status: 1 when the note book could not be opened here.
+    enum class Outcome { ok, bookInUse };
+
     CNoteDlg();
     ~CNoteDlg() override;
 
@@ -36,6 +43,10 @@ class CNoteDlg : public CDialog {
     CPaper* GetPaper() { return m_pPaper.get(); }
     int GetTool() const { return int(m_nTool); }
     CComboBox* GetToolCombo() { return m_pToolCombo; }
+    Outcome GetOutcome() const { return m_outcome; }
+    // The display has gone and the process is ending under the window: the page is saved through
+    // the note book alone, since nothing of the window layer may be used any more.
+    void SaveForHostLost();
     // The page overview while it is shown, else null.
     COverview* GetOverview() { return m_pOverview.get(); }
     const CInkHistory& GetHistory() const { return m_history; }
@@ -57,6 +68,11 @@ class CNoteDlg : public CDialog {
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnClose();
+    // The desktop session: unsaved work saved now, and the end of the program as "ok" ends it.
+    void OnQueryEndSession();
+    void OnEndSession();
+    // The autosave's write has ended (its thread's wake-up).
+    void OnAutosaved();
     void ShowPageNumber(CDC* pDC);
     // Shows the current canvas and the page number on a window context.
     void ShowPage();
@@ -83,12 +99,20 @@ class CNoteDlg : public CDialog {
     void MakeParts();
     // The settings, the paper, the save folder and the page to open. A failure here ends the
     // window: it must never run on a book that did not open.
-    void OpenNoteBook();
+    // False, with nothing written, when another program holds the note book's lock.
+    bool OpenNoteBook();
     // The tool in force is the selector's, kept in m_nTool; returns the tool for this stylus
     // event, which is the Eraser for a stroke of a tablet pen's eraser end (MK_ERASER).
     Tool TakeToolFromSelector(UINT nFlags);
     // Saves a modified page before the window ends; false when the user chose to stay.
     bool SaveBeforeClosing();
+    // The autosave, about a second after the page last changed (the pen lifted, a clear, a
+    // revert); restarted by each change, stopped while the pen is down.
+    void ArmAutosave();
+    void StartAutosave();
+    // With nobody to ask: the page saved, a page shown blank because its file could not be read
+    // going to a new page, and the settings written.
+    void SaveWithoutAsking();
     // A change of the current page's ink, for undo: begun before its first pixel, ended after
     // its last. A change still open when anything else acts on the pages (a key while the
     // stylus is held) is ended first, so that it is a step of the page it was made on.
@@ -123,6 +147,7 @@ class CNoteDlg : public CDialog {
     std::unique_ptr<CInkPens> m_pPens;
     CPoint m_ptLast;
     bool m_bPenDown = false;
+    Outcome m_outcome = Outcome::ok;
     std::unique_ptr<COverview> m_pOverview;
     // Every page's undo and redo steps, for as long as the window runs.
     CInkHistory m_history;

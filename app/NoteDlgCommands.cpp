@@ -65,6 +65,7 @@ void CNoteDlg::OnClearNote() {
     GetCanvas()->Clear();
     EndInkChange();
     ShowPage();
+    ArmAutosave();
 }
 
 void CNoteDlg::OnDeleteNote() {
@@ -114,6 +115,7 @@ void CNoteDlg::OnRevertNote() {
     m_pBook->RevertPage();
     EndInkChange();
     ShowPage();
+    ArmAutosave();
 }
 
 // The dialog hands its choices back through the store. Nothing is drawn here: the paint that

@@ -89,7 +89,12 @@ void CNoteDlg::ShowPageNumber(CDC* pDC) {
     m_nTimer = SetTimer(kPageNumberTimer, kPageNumberMillis, nullptr);
 }
 
-void CNoteDlg::OnTimer(UINT_PTR /*nIDEvent*/) {
+void CNoteDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kAutosaveTimer) {
+        StartAutosave();
+        Default();
+        return;
+    }
     KillTimer(m_nTimer);
     PageNumberBox rects;
     // Over the overview the page's box would be a hole in it; the number went with the page.

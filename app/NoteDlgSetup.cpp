@@ -1,4 +1,5 @@
 // The note window's set-up and tear-down.
+#include "app/CNoteApp.h"
 #include "app/CNoteDlg.h"
 
 #include <stdexcept>
@@ -14,6 +15,12 @@
 #include "res/resource.h"
 #include "settings/CAppSettings.h"
 
+namespace {
+constexpr const char16_t* kBookInUse =
+    u"This note book is open in another Skrivo, or another program holds its folder's lock "
+    u"(notelock.dat). Close it there and start Skrivo again.";
+}  // namespace
+
 CNoteDlg::CNoteDlg() : CDialog(IDD_NOTE_DIALOG) {
     m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr;
 }
@@ -28,7 +35,19 @@ BOOL CNoteDlg::OnInitDialog() {
 
     MakeParts();
     try {
-        OpenNoteBook();
+        if (!OpenNoteBook()) {
+            // The program that has the book open may be starting up still: it is asked for a
+            // while to show its window; else the user is told, and nothing here is written.
+            m_pBook.reset();
+            m_outcome = Outcome::bookInUse;
+            auto* app = dynamic_cast<CNoteApp*>(AfxGetApp());
+            if (app == nullptr || !app->AskRunningProgramToShow())
+                MessageBox(kBookInUse, {}, MB_OK | MB_ICONERROR);
+            else
+                m_outcome = Outcome::ok;
+            EndDialog(IDCANCEL);
+            return TRUE;
+        }
     } catch (...) {
         // The book is let go unsaved (nothing was drawn yet) and the window never runs; the
         // dialog boundary tells the failure.
@@ -68,12 +87,21 @@ void CNoteDlg::MakeParts() {
     m_pBook->SetPaper(m_pPaper->GetBitmap());
 }
 
-void CNoteDlg::OpenNoteBook() {
+bool CNoteDlg::OpenNoteBook() {
     CAppSettings settings;
     m_strSavePath = settings.ReadSavePath();
     // False for a folder that is there already; one that cannot be made shows as the file error
     // of the first save into it.
     static_cast<void>(Folder::Create(m_strSavePath));
+    // Before anything else is read or written: a book open in another program stays its alone.
+    m_pBook->SetFolder(m_strSavePath);
+    try {
+        if (!m_pBook->LockFolder()) return false;
+    } catch (const CFileException&) {
+        // A folder where the lock file cannot be made cannot be written by another program
+        // either; its first save tells what is wrong with it.
+    }
+    if (auto* app = dynamic_cast<CNoteApp*>(AfxGetApp())) app->ListenAsNoteBook();
 
     // The paper keeps the note colour and the opacity it was tinted with.
     {
@@ -81,7 +109,6 @@ void CNoteDlg::OpenNoteBook() {
         m_pPaper->CapturePaper(&dc, settings.ReadNote(), settings.ReadOpacity());
     }
 
-    m_pBook->SetFolder(m_strSavePath);
     m_pBook->NewPage()->SetModified(false);
     const bool hasStoredPages = m_pBook->LoadIndex();
 
@@ -106,6 +133,7 @@ void CNoteDlg::OpenNoteBook() {
         CAboutDlg about;
         about.DoModal();
     }
+    return true;
 }
 
 bool CNoteDlg::SaveBeforeClosing() {

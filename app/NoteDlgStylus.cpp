@@ -17,6 +17,8 @@ void CNoteDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         Default();
         return;
     }
+    // The pen is not up any more: the autosave waits for it to lift again.
+    KillTimer(kAutosaveTimer);
     BeginInkChange();
     m_ptLast = point;
     m_bPenDown = true;
@@ -68,5 +70,6 @@ void CNoteDlg::OnLButtonUp(UINT nFlags, CPoint point) {
         GetCanvas()->Show(&dc);
     }
     EndInkChange();
+    ArmAutosave();
     Default();
 }

@@ -23,14 +23,20 @@ void CNoteDlg::OnUndo() {
     EndInkChange();
     const CRect r = m_history.Undo(m_pBook->GetCurrent(), *GetCanvas());
     if (r.IsRectEmpty()) return;
-    CClientDC dc(this);
-    GetCanvas()->ShowRect(&dc, r.left, r.top, r.Width(), r.Height());
+    {
+        CClientDC dc(this);
+        GetCanvas()->ShowRect(&dc, r.left, r.top, r.Width(), r.Height());
+    }
+    ArmAutosave();
 }
 
 void CNoteDlg::OnRedo() {
     EndInkChange();
     const CRect r = m_history.Redo(m_pBook->GetCurrent(), *GetCanvas());
     if (r.IsRectEmpty()) return;
-    CClientDC dc(this);
-    GetCanvas()->ShowRect(&dc, r.left, r.top, r.Width(), r.Height());
+    {
+        CClientDC dc(this);
+        GetCanvas()->ShowRect(&dc, r.left, r.top, r.Width(), r.Height());
+    }
+    ArmAutosave();
 }

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     fonts-liberation fonts-dejavu-core
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils libxcb-xtest0-dev
     strace
     desktop-file-utils appstream dpkg-dev file lintian poppler-utils imagemagick
 )

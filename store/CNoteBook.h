@@ -9,9 +9,15 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "canvas/CInkCanvas.h"
 #include "canvas/CUserPrompt.h"
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/Dib24.h"
+#include "store/CBackgroundSave.h"
+#include "store/CBookLock.h"
+#include "store/FileIdentity.h"
 #include "store/FolderMove.h"
 
 class CNoteBook {
@@ -38,6 +44,11 @@ class CNoteBook {
     // one again when the files went back.
     void SetFolder(const std::u16string& folder, const FolderMove::StoreFolder& storeFolder = {});
     const std::u16string& GetFolder() const { return m_strFolder; }
+    // Keeps every other program that takes it out of the folder while the book is open, and goes
+    // with the book when it moves (a folder whose lock another program holds is refused with the
+    // file error). False, with nothing touched, when another program holds it.
+    bool LockFolder();
+    bool HoldsLock() const { return m_pLock != nullptr; }
 
     // Refused with a message, after the page left is saved, when the book is full.
     CInkCanvas* NewPage();
@@ -51,6 +62,10 @@ class CNoteBook {
     // opened and the user chose to keep that file; the page then stays marked modified and the
     // operation that asked for the save goes no further.
     bool SavePage();
+    // With nobody to answer, as at the end of the desktop session: a modified page is saved, and
+    // one shown blank because its file could not be read becomes a new page at the end, its file
+    // staying as it is. False when the page could not be kept (a full book).
+    bool SaveWithoutAsking();
     // Raises the file error for a page outside the book rather than dropping it.
     void WritePage(int n);
     void LoadPage(int n);
@@ -62,7 +77,20 @@ class CNoteBook {
     bool LoadIndex();
     void DeletePage();
     CInkCanvas* MovePage(int target);
+    // Back to the page as it was opened or last turned to, even after autosaves wrote it over.
     CInkCanvas* RevertPage();
+
+    // The autosave: when the current page changed since its last write, a copy of it is written on
+    // a thread of the book's own, and true is returned; done is called on that thread when the
+    // write has ended. The outcome is taken by FinishAutosave, which every operation that reads
+    // or writes the folder calls first: a failure is told (once until a save succeeds again) and
+    // leaves the page marked modified, for the next autosave or page command to write.
+    bool StartAutosave(std::function<void()> done = {});
+    void FinishAutosave();
+    // An autosave was started and its outcome not yet taken.
+    bool AutosavePending() const { return m_save.Pending(); }
+    // The copy StartAutosave writes, with the page marked saved; for a test that writes it itself.
+    PageSnapshot SnapshotForAutosave();
 
     CInkCanvas* GetCanvas() { return m_pCanvas.get(); }
     const CInkCanvas* GetCanvas() const { return m_pCanvas.get(); }
@@ -75,6 +103,13 @@ class CNoteBook {
     void RecoverMoveFile();
     void TakeInFilesAfterTheLastPage();
     void ShowBlank();
+    // Pages that another program added or removed: noticed from the index file's change.
+    void NoticeOutsideChanges();
+    // The current page's file was changed from outside: it stays as it is, and the book's version
+    // of the page becomes a new page at the end. False when the book is full.
+    enum class Kept { changedOutside, unreadable };
+    bool KeepAsNewPage(Kept why);
+    void KeepOpenedCopy();
 
     CUserPrompt& m_prompt;
     std::u16string m_strFolder;
@@ -87,4 +122,18 @@ class CNoteBook {
     // The current page's file was refused or could not be read, and the canvas shows it blank:
     // the file is kept until the user agrees to replace it.
     bool m_bKeepFile = false;
+
+    // What the book read or last wrote of the current page's file and of the index, and the count
+    // the index holds: a file that is no longer that is not written over.
+    std::optional<FileIdentity> m_pageKnown;
+    std::optional<FileIdentity> m_indexKnown;
+    int m_nIndexCount = -1;
+    bool m_bIndexLooked = false;  // the index was read or written, so m_indexKnown says something
+    int m_nSavingCount = 0;
+    std::unique_ptr<CBookLock> m_pLock;
+    // The page as it was opened, for "Revert to Saved" once an autosave has written over its file.
+    std::unique_ptr<Dib24> m_pOpened;
+    bool m_bAutosaved = false;
+    bool m_bSaveFailureTold = false;
+    CBackgroundSave m_save;
 };

@@ -13,6 +13,8 @@ inline constexpr const char16_t* kIndexName = u"\\note.info";
 inline constexpr const char16_t* kTempName = u"\\notetemp.dat";
 // In the folder a book moves into, while it moves: the old folder's path, 16-bit characters.
 inline constexpr const char16_t* kMoveRecordName = u"\\notemove.dat";
+// The file whose lock keeps a second program out of the folder while a book is open there.
+inline constexpr const char16_t* kLockName = u"\\notelock.dat";
 
 // "\notefile%d.dat", formatted as 8-bit text and widened.
 std::u16string PageName(int n);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The autosave writes a page on a thread of its own while the window may list or open other
+// files: the root and the caches below are shared, so every call holds this while it reads or
+// changes them.
+std::mutex& PathsLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 std::optional<fs::path>& RootSetting() {
     static std::optional<fs::path> root;
@@ -171,31 +180,43 @@ std::optional<Walk> WalkFolder(const fs::path& root, const std::vector<std::stri
 
 namespace DevicePath {
 
-fs::path Root() {
+namespace {
+
+fs::path LockedRoot() {
     std::optional<fs::path>& root = RootSetting();
     if (!root) root = RootFromEnvironment();
     return *root;
 }
 
+}  // namespace
+
+fs::path Root() {
+    const std::lock_guard hold(PathsLock());
+    return LockedRoot();
+}
+
 void SetRoot(const fs::path& hostFolder) {
+    const std::lock_guard hold(PathsLock());
     RootSetting() = fs::absolute(hostFolder);
     CanonicalCache() = {};
     KnownFolders().clear();
 }
 
 void InitRoot() {
+    const std::lock_guard hold(PathsLock());
     RootSetting() = RootFromEnvironment();
     CanonicalCache() = {};
     KnownFolders().clear();
     std::error_code ignored;
-    fs::create_directories(Root(), ignored);
-    fs::create_directory(Root() / "My documents", ignored);
+    fs::create_directories(LockedRoot(), ignored);
+    fs::create_directory(LockedRoot() / "My documents", ignored);
 }
 
 std::optional<fs::path> ToHost(const std::u16string& devicePath) {
     const std::optional<std::vector<std::string>> names = HostNames(devicePath);
     if (!names) return std::nullopt;
-    const std::optional<fs::path> root = CanonicalRootPath(Root());
+    const std::lock_guard hold(PathsLock());
+    const std::optional<fs::path> root = CanonicalRootPath(LockedRoot());
     if (!root) return std::nullopt;
     const std::size_t folderNames = names->empty() ? 0 : names->size() - 1;
     std::optional<Walk> walk = WalkFolder(*root, *names, folderNames);
@@ -210,7 +231,8 @@ std::optional<std::pair<fs::path, fs::path>> ToHostEntries(const std::u16string&
     const std::optional<std::vector<std::string>> namesA = HostNames(a);
     const std::optional<std::vector<std::string>> namesB = HostNames(b);
     if (!namesA || !namesB || namesA->empty() || namesB->empty()) return std::nullopt;
-    const std::optional<fs::path> root = CanonicalRootPath(Root());
+    const std::lock_guard hold(PathsLock());
+    const std::optional<fs::path> root = CanonicalRootPath(LockedRoot());
     if (!root) return std::nullopt;
     const std::optional<Walk> folderA = WalkFolder(*root, *namesA, namesA->size() - 1);
     if (!folderA) return std::nullopt;

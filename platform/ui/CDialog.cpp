@@ -9,6 +9,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/qt/Guarded.h"
 #include "platform/ui/qt/ModalRuns.h"
+#include "platform/ui/qt/SessionEnd.h"
 #include "platform/ui/qt/TopWindow.h"
 
 struct CDialog::Loop {
@@ -51,6 +52,8 @@ bool CDialog::MakeWindow() {
 }
 
 INT_PTR CDialog::DoModal() {
+    // Nothing new opens while the session ends: the dialog answers as its Cancel would.
+    if (ui_detail::sessionEnding()) return IDCANCEL;
     if (!MakeWindow()) return -1;
     ui_detail::beginRun(*this);
     m_bRunningModal = true;

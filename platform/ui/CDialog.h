@@ -36,6 +36,8 @@ class CDialog : public CWnd {
 
     UINT GetTemplateId() const { return m_nIDTemplate; }
     bool IsRunningModal() const { return m_bRunningModal; }
+    // EndDialog was called since the run began: the loop returns once control is back in it.
+    bool HasEnded() const { return m_bEnded; }
 
   protected:
     // WM_CLOSE ends the dialog as if cancelled; the OK and Cancel commands call OnOK and OnCancel.

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/ui/CWnd.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/InstanceChannel.h"
+#include "platform/ui/qt/SessionEnd.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -15,6 +18,7 @@ CWinApp::CWinApp() {
 }
 
 CWinApp::~CWinApp() {
+    ui_detail::closeInstanceListener();
     if (g_app == this) g_app = nullptr;
 }
 
@@ -25,6 +29,16 @@ BOOL CWinApp::InitInstance() {
 int CWinApp::Run() {
     return QApplication::exec();
 }
+
+void CWinApp::OnEndSession() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_ENDSESSION, TRUE, 0);
+}
+
+void CWinApp::OnSaveSession() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_QUERYENDSESSION, 0, 0);
+}
+
+void CWinApp::OnHostLost() {}
 
 int CWinApp::ExitInstance() {
     return 0;
@@ -45,7 +59,10 @@ int AfxWinMain(int argc, char** argv) {
     std::unique_ptr<QApplication> host;
     if (QCoreApplication::instance() == nullptr)
         host = std::make_unique<QApplication>(hostArgc, argv);
+    ui_detail::installSessionEnd();
+    ui_detail::setRunning(true);
     if (app->InitInstance()) app->Run();
+    ui_detail::setRunning(false);
     const int code = app->ExitInstance();
     // Windows that ended hand their widgets to the loop for deletion; let it finish that.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

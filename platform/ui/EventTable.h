@@ -140,6 +140,12 @@ template <>
 struct MessageHandler<WM_CLOSE> : PlainHandler<WM_CLOSE> {};
 template <>
 struct MessageHandler<WM_DESTROY> : PlainHandler<WM_DESTROY> {};
+template <>
+struct MessageHandler<WM_QUERYENDSESSION> : PlainHandler<WM_QUERYENDSESSION> {};
+template <>
+struct MessageHandler<WM_ENDSESSION> : PlainHandler<WM_ENDSESSION> {};
+template <>
+struct MessageHandler<WM_APP> : PlainHandler<WM_APP> {};
 
 template <>
 struct MessageHandler<WM_TIMER> {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QString>
 #include <QTimer>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/qt/MessageBoxWindow.h"
 #include "platform/ui/qt/ModalRuns.h"
+#include "platform/ui/qt/SessionEnd.h"
 #include "platform/ui/qt/ShownBoxes.h"
 #include "platform/ui/qt/Window.h"
 
@@ -26,6 +28,11 @@ MessageBoxAnswerer& answerer() {
 
 ui_detail::BoxAction& everyBox() {
     static ui_detail::BoxAction theAction;
+    return theAction;
+}
+
+std::function<void()>& shownAction() {
+    static std::function<void()> theAction;
     return theAction;
 }
 
@@ -50,6 +57,8 @@ QWidget* ownerWindow() {
 
 int showBox(const MessageBoxRequest& request) {
     ui_detail::MessageBoxWindow box(request, ui_detail::messageBoxZoom(), ownerWindow());
+    if (std::function<void()> action = std::exchange(shownAction(), {}))
+        QMetaObject::invokeMethod(&box, std::move(action), Qt::QueuedConnection);
     if (const ui_detail::BoxAction& action = everyBox())
         QTimer::singleShot(0, &box, [action, request] { action(request); });
     shownBoxes().push_back(&box);
@@ -62,6 +71,8 @@ int showBox(const MessageBoxRequest& request) {
 
 int MessageBox(const std::u16string& text, const std::u16string& caption, unsigned type) {
     const MessageBoxRequest request{text, caption.empty() ? kDefaultCaption : caption, type};
+    // While the session ends nobody is there to answer: the box answers as its Cancel would.
+    if (ui_detail::sessionEnding()) return (type & 0x0Fu) == MB_YESNO ? IDNO : IDOK;
     if (answerer()) return answerer()(request);
     // Without an application there is nobody to ask; a Yes/No question then gets the safe No.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
@@ -74,13 +85,19 @@ int AfxMessageBox(const std::u16string& text, unsigned type) {
 }
 
 CWaitCursor::CWaitCursor() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    if (!ui_detail::sessionEnding() &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 CWaitCursor::~CWaitCursor() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    if (!ui_detail::sessionEnding() &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         QGuiApplication::restoreOverrideCursor();
+}
+
+void WhenMessageBoxShows(std::function<void()> action) {
+    shownAction() = std::move(action);
 }
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer newAnswerer) {

@@ -29,3 +29,6 @@ struct MessageBoxRequest {
 };
 using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);  // an empty function shows boxes again
+// Test hook: runs action once, inside the loop of the next box shown for real (no answerer set),
+// as soon as that loop runs.
+void WhenMessageBoxShows(std::function<void()> action);

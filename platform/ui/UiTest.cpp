@@ -27,9 +27,11 @@
 #include "platform/ui/qt/DesktopSettings.h"
 #include "platform/ui/qt/DialogComboWindow.h"
 #include "platform/ui/qt/HostWidget.h"
+#include "platform/ui/qt/InstanceChannel.h"
 #include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/SessionEnd.h"
 #include "platform/ui/qt/ShownBoxes.h"
 #include "platform/ui/qt/SliderWindow.h"
 #include "platform/ui/qt/Text.h"
@@ -289,6 +291,18 @@ bool RequestClose(CWnd& wnd) {
     QCloseEvent event;
     QCoreApplication::sendEvent(&top->host(), &event);
     return true;
+}
+
+void InstallSessionEnd() {
+    ui_detail::installSessionEnd();
+}
+
+void ResetSessionEnd() {
+    ui_detail::resetSessionEnd();
+}
+
+int ShowRequestsTaken() {
+    return ui_detail::showRequestsTaken();
 }
 
 bool FireTimer(CWnd& wnd, UINT_PTR id) {

@@ -80,6 +80,14 @@ bool FireTimer(CWnd& wnd, UINT_PTR id);
 // The period of a running timer in milliseconds, 0 when it is not running.
 int TimerInterval(CWnd& wnd, UINT_PTR id);
 
+// The program's handling of the desktop session's end (the signal handlers, the session
+// manager's hooks), as the program's entry installs it; and the end of a session undone, so that
+// boxes and dialogs open again for the next test.
+void InstallSessionEnd();
+void ResetSessionEnd();
+// The requests to show the window that the program's local socket has taken so far.
+int ShowRequestsTaken();
+
 // WM_COMMAND id, dispatched now.
 void SendCommand(CWnd& wnd, UINT id);
 

@@ -34,6 +34,11 @@ constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
+// The desktop session asks for unsaved work now (the session manager's "save yourself").
+constexpr UINT WM_QUERYENDSESSION = 0x0011;
+// The desktop session ends the program: a signal (SIGTERM, SIGHUP, SIGINT), a logout, or the
+// display gone.
+constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_NOTIFY = 0x004E;
@@ -44,6 +49,8 @@ constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
+// The first message number a program may give a meaning of its own.
+constexpr UINT WM_APP = 0x8000;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 
 // Key state flags of the stylus messages.

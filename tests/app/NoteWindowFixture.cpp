@@ -43,7 +43,7 @@ INT_PTR NoteWindowTest::RunNoteWindow(const std::function<void(CNoteDlg&)>& body
     CNoteDlg dlg;
     uitest::WhenDialogRuns(IDD_NOTE_DIALOG, [&](CDialog& running) {
         body(static_cast<CNoteDlg&>(running));
-        if (uitest::FindRunningDialog(IDD_NOTE_DIALOG) == &running)
+        if (uitest::FindRunningDialog(IDD_NOTE_DIALOG) == &running && !running.HasEnded())
             uitest::SendCommand(running, ID_EXIT);
     });
     return dlg.DoModal();

@@ -1,5 +1,6 @@
 // A thousand page turns in the note window, each after a stroke on the page being left, end with
-// the peak memory of the first ten: nothing that a turn makes is kept.
+// the peak memory of the first ten and the strokes' undo steps: nothing else that a turn makes is
+// kept.
 #include "platform/ui/UiTest.h"
 #include "res/resource.h"
 #include "tests/app/NoteWindowFixture.h"
@@ -38,10 +39,15 @@ TEST_F(NoteWindowTest, AThousandPageTurnsKeepThePeakOfTheFirstTen) {
         // Every stroke was kept: the page shown holds the last one drawn on it.
         const int x = lastX[dlg.GetBook()->GetCurrent()];
         EXPECT_NE(dlg.GetCanvas()->GetInkDC()->GetSurface()->at(x + 5, 25), kKeyPixel);
-        // A page is about a quarter of a megabyte: one page's worth of slack for the allocator.
+        // The undo steps of the strokes are kept by design, within their budget; beyond them a
+        // page, about a quarter of a megabyte, is the allocator's slack.
+        const long historyKilobytes = long(dlg.GetHistory().GetBytes() / 1024);
+        EXPECT_LT(dlg.GetHistory().GetBytes(), std::size_t(kTurns) * 4096)
+            << "a short stroke's step should be a few kilobytes";
         if (kPeakMemoryIsMeasurable) {
-            EXPECT_LE(PeakKilobytes(), afterTen + 256)
-                << "peak after ten turns: " << afterTen << " kB";
+            EXPECT_LE(PeakKilobytes(), afterTen + 256 + historyKilobytes)
+                << "peak after ten turns: " << afterTen << " kB, undo steps: " << historyKilobytes
+                << " kB";
         }
     });
 }

@@ -43,6 +43,35 @@ class PresentTest : public NoteWindowTest, public ::testing::WithParamInterface<
         for (++at; at != points.end(); ++at) uitest::InjectStylus(dlg, Stylus::Move, *at);
         uitest::InjectStylus(dlg, Stylus::Up, *(points.end() - 1));
     }
+    // The ink is the one-pixel polyline through every point, as if drawn at once.
+    static void ExpectInkIsThePolyline(CNoteDlg& dlg, const std::vector<CPoint>& points) {
+        Canvas expected(240, 268);
+        CBrush key(kKeyColor);
+        CBrush* oldBrush = expected.dc.SelectObject(&key);
+        expected.dc.PatBlt(0, 0, 240, 268, PATCOPY);
+        expected.dc.SelectObject(oldBrush);
+        CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+        CPen* oldPen = expected.dc.SelectObject(&black);
+        expected.dc.MoveTo(points[0].x, points[0].y);
+        expected.dc.SetPixel(points[0].x, points[0].y, RGB(0, 0, 0));
+        for (const CPoint& p : points) expected.dc.LineTo(p.x, p.y);
+        expected.dc.SelectObject(oldPen);
+        EXPECT_TRUE(SamePixels(*dlg.GetCanvas()->GetInkDC()->GetSurface(), expected.surface()));
+    }
+    // A zigzag with a corner at every point.
+    static std::vector<CPoint> Zigzag() {
+        std::vector<CPoint> points;
+        for (int i = 0; i < 40; ++i) points.push_back({20 + (i % 2) * 30 + i, 10 + i * 6});
+        return points;
+    }
+    // A move of the held stylus to a page point, queued for the host as the window system does.
+    static void QueueMove(CNoteDlg& dlg, CPoint to, int zoom) {
+        QWidget& host = *dlg.m_hWnd->widget();
+        const QPointF at(to.x * zoom, (26 + to.y) * zoom);
+        QCoreApplication::postEvent(
+            &host, new QMouseEvent(QEvent::MouseMove, at, host.mapToGlobal(at), Qt::NoButton,
+                                   Qt::LeftButton, Qt::NoModifier));
+    }
     // The presented picture is the whole window drawn afresh, and its page part is the screen
     // with every pixel a square of the display scale.
     static void ExpectShowsAWholePresent(CNoteDlg& dlg) {
@@ -195,9 +224,7 @@ TEST_P(PresentTest, EveryMoveOfAFastStrokeIsInkWithPaintsInBetween) {
         EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
         EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_CompressTabletEvents));
         const int z = GetParam();
-        // A zigzag with a corner at every point.
-        std::vector<CPoint> points;
-        for (int i = 0; i < 40; ++i) points.push_back({20 + (i % 2) * 30 + i, 10 + i * 6});
+        const std::vector<CPoint> points = Zigzag();
         ASSERT_TRUE(uitest::InjectStylus(dlg, Stylus::Down, points[0]));
 
         // Three moves wait in the queue; every paint of the host queues three more, so moves
@@ -205,12 +232,8 @@ TEST_P(PresentTest, EveryMoveOfAFastStrokeIsInkWithPaintsInBetween) {
         QWidget& host = *dlg.m_hWnd->widget();
         std::size_t next = 1;
         auto queueMoves = [&] {
-            for (int n = 0; n < 3 && next < points.size(); ++n, ++next) {
-                const QPointF at(points[next].x * z, (26 + points[next].y) * z);
-                QCoreApplication::postEvent(
-                    &host, new QMouseEvent(QEvent::MouseMove, at, host.mapToGlobal(at),
-                                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
-            }
+            for (int n = 0; n < 3 && next < points.size(); ++n, ++next)
+                QueueMove(dlg, points[next], z);
         };
         struct OnPaint : QObject {
             std::function<void()> queue;
@@ -233,21 +256,30 @@ TEST_P(PresentTest, EveryMoveOfAFastStrokeIsInkWithPaintsInBetween) {
         // Every three moves after the first three came from a paint.
         EXPECT_GE(onPaint.paints, (int(points.size()) - 1 - 3) / 3);
 
-        // The ink is the polyline through every point, drawn at once.
-        Canvas expected(240, 268);
-        CBrush key(kKeyColor);
-        CBrush* oldBrush = expected.dc.SelectObject(&key);
-        expected.dc.PatBlt(0, 0, 240, 268, PATCOPY);
-        expected.dc.SelectObject(oldBrush);
-        CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-        CPen* oldPen = expected.dc.SelectObject(&black);
-        expected.dc.MoveTo(points[0].x, points[0].y);
-        expected.dc.SetPixel(points[0].x, points[0].y, RGB(0, 0, 0));
-        for (const CPoint& p : points) expected.dc.LineTo(p.x, p.y);
-        expected.dc.SelectObject(oldPen);
-        EXPECT_TRUE(SamePixels(*dlg.GetCanvas()->GetInkDC()->GetSurface(), expected.surface()));
+        ExpectInkIsThePolyline(dlg, points);
         // And each segment is on the desktop already, before the stylus lifts.
         ExpectShowsAWholePresent(dlg);
+        uitest::InjectStylus(dlg, Stylus::Up, points.back());
+    });
+}
+
+TEST_P(PresentTest, MovesQueuedInOneTurnAreEachDrawnAndShownInOnePaint) {
+    StoreInt(u"size", 1);
+    RunNoteWindow([&](CNoteDlg& dlg) {
+        const int z = GetParam();
+        const std::vector<CPoint> points = Zigzag();
+        ASSERT_TRUE(uitest::InjectStylus(dlg, Stylus::Down, points[0]));
+        uitest::ProcessEvents();
+        uitest::PaintWatch watch(dlg);
+        const int presents = uitest::PresentCount(dlg);
+        for (std::size_t i = 1; i < points.size(); ++i) QueueMove(dlg, points[i], z);
+        uitest::ProcessEvents();
+        // Each move presented its segment into the shown image; the host painted them once.
+        EXPECT_EQ(uitest::PresentCount(dlg) - presents, int(points.size()) - 1);
+        ASSERT_EQ(watch.Paints().size(), 1u);
+        ExpectInkIsThePolyline(dlg, points);
+        ExpectShowsAWholePresent(dlg);
+        EXPECT_EQ(watch.Paints().size(), 1u);
         uitest::InjectStylus(dlg, Stylus::Up, points.back());
     });
 }

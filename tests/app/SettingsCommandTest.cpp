@@ -97,8 +97,9 @@ class SettingsCommandTest : public NoteWindowTest {
 
 const std::u16string kNewFolder = u"\\Elsewhere\\Skrivo Doc";
 
+// Three pages in the folder of a running window, which holds the folder's lock file as well.
 const std::vector<std::string> kThreePages = {"note.info", "notefile0.dat", "notefile1.dat",
-                                              "notefile2.dat"};
+                                              "notefile2.dat", "notelock.dat"};
 
 TEST_F(SettingsCommandTest, OpacityZeroLeavesThePaperAsTheCapturedScreen) {
     Surface desktop(240, 320);
@@ -344,9 +345,11 @@ TEST_F(SettingsCommandTest, SettingChangeSurvivesAKillAtEveryFileOperation) {
             });
             const std::filesystem::path other =
                 stored == kNewFolder ? HostSaveFolder() : HostNewFolder();
-            // A record left there only gathers nothing at a later start; no page may stay.
+            // A record left there only gathers nothing at a later start, and a lock file a kill
+            // left holds no lock; no page may stay.
             for (const std::string& name : NoteFiles(other)) {
-                EXPECT_TRUE(!name.starts_with("note") || name.starts_with("notemove.dat"))
+                EXPECT_TRUE(!name.starts_with("note") || name.starts_with("notemove.dat") ||
+                            name == "notelock.dat")
                     << name << " left in the other folder";
             }
             EXPECT_TRUE(m_boxes.empty());

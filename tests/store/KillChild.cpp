@@ -1,9 +1,10 @@
 // A note book in a process of its own, for the kill tests. It opens the folder as the note
 // window does, arms one fault of the file layer, and runs one operation:
 //   store_kill_child ROOT OPERATION FAULT N
-// OPERATION: save (page 1 changed, then left), new (a third page, then left), delete:C, move:C:T,
-// folder (the book moves to "\other", which the move makes; the folder it has stored, as the
-// settings store would, goes into StoredFolderPath()).
+// OPERATION: save (page 1 changed, then left), new (a third page, then left), autosave (page 1
+// changed, then written as the autosave writes it), autosave-new (a third page, the same),
+// delete:C, move:C:T, folder (the book moves to "\other", which the move makes; the folder it has
+// stored, as the settings store would, goes into StoredFolderPath()).
 // FAULT: write (the write crossing byte N fails), rename, remove (the N-th one fails), flush.
 // Nothing catches the armed fault's file error, so the program ends in std::terminate without
 // unwinding, and the terminate handler kills the process with SIGKILL on the spot: the folder is
@@ -50,6 +51,17 @@ int main(int argc, char** argv) {
         FillInk(page.canvas, Marker(8));
         Arm(fault, n);
         page.book->FirstPage();
+    } else if (operation == "autosave" || operation == "autosave-new") {
+        // The autosave's own write, on this thread, so that the armed fault ends the process there.
+        if (operation == "autosave") {
+            page.PageAt(1);
+        } else {
+            page.canvas = page.book->NewPage();
+        }
+        FillInk(page.canvas, Marker(8));
+        const PageSnapshot snapshot = page.book->SnapshotForAutosave();
+        Arm(fault, n);
+        WriteSnapshot(snapshot);
     } else if (operation.starts_with("delete:")) {
         page.PageAt(std::stoi(operation.substr(7)));
         Arm(fault, n);

@@ -1,9 +1,9 @@
-// The note book killed for real: a child process saves a page, saves a new page, deletes or moves
-// one, or moves the book to a new folder, and is killed with SIGKILL at each of its file
-// operations in turn (every byte written, every rename, every removal, the flush). A new note book
-// on the same folder (the new one after a change of folder) must then find every page with its
-// ink. The folder each kill leaves also shows that delete and move make their
-// renames in order.
+// The note book killed for real: a child process saves a page, saves a new page, autosaves either,
+// deletes or moves one, or moves the book to a new folder, and is killed with SIGKILL at each of
+// its file operations in turn (every byte written, every rename, every removal, the flush). A new
+// note book on the same folder (the new one after a change of folder) must then find every page
+// with its ink. The folder each kill leaves also shows that delete and move make their renames in
+// order.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -147,6 +147,9 @@ constexpr int kSaveWrites = 14 + kW * kH * 3 + 4;  // the page file, then the in
 const KillCase kCases[] = {
     {"Save", 2, "save", {kSaveWrites, 2, 0, 1}, {}, {{0, 1}, {0, 8}}},
     {"NewPage", 2, "new", {kSaveWrites, 2, 0, 1}, {}, {{0, 1}, {0, 1, 8}}},
+    // The autosave leaves the index alone when the count is the same.
+    {"Autosave", 2, "autosave", {kSaveWrites - 4, 1, 0, 1}, {}, {{0, 1}, {0, 8}}},
+    {"AutosaveNewPage", 2, "autosave-new", {kSaveWrites, 2, 0, 1}, {}, {{0, 1}, {0, 1, 8}}},
     {"Delete1Of4",
      4,
      "delete:1",

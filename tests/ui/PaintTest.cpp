@@ -3,10 +3,15 @@
 // program drew stays on the screen, and only the block a context drew is presented again.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+#include <cstring>
+
 #include "UiTestSupport.h"
 #include "platform/files/CFileException.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/Window.h"
 #include "tests/gdi/GdiTestSupport.h"
 
 namespace {
@@ -111,6 +116,42 @@ TEST_F(PaintTest, TheHostShowsTheScreenAtTheZoomWithoutAPaint) {
             EXPECT_EQ(host.at(239 * 3 + dx, top + 267 * 3 + dy), ToPixel(RGB(0, 255, 0)));
         }
     EXPECT_NE(host.at(3, top), ToPixel(RGB(255, 0, 0)));
+}
+
+QImage ImageOf(const Surface& surface) {
+    QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
+    for (int y = 0; y < surface.height(); ++y)
+        std::memcpy(image.scanLine(y), surface.row(y), surface.bytesPerRow());
+    return image;
+}
+
+// A paint that goes elsewhere than the host's backing store (a render into an image, here of
+// formats whose pixels are not the shown image's words) is drawn through a painter, in the
+// target's own format, and the backing store keeps what it showed.
+TEST_F(PaintTest, APaintElsewhereThanTheBackingStoreIsDrawnInTheTargetsFormat) {
+    uitest::SetZoom(2);
+    RecordingDlg dlg(kAppDialog);
+    dlg.m_onPaint = [](CDC& dc) { dc.PatBlt(0, 0, 240, 268, WHITENESS); };
+    RunModal(dlg, [&](CDialog& d) {
+        CDC* dc = d.GetDC();
+        dc->PatBlt(30, 40, 5, 6, BLACKNESS);
+        dc->SetPixel(10, 20, RGB(255, 0, 0));
+        d.ReleaseDC(dc);
+        uitest::ProcessEvents();
+        const Surface presented = uitest::ReadPresented(d);
+        const QImage whole = ImageOf(uitest::RenderWholeWindow(d));
+        QWidget& host = *d.m_hWnd->widget();
+        for (const QImage::Format format :
+             {QImage::Format_RGB16, QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied}) {
+            SCOPED_TRACE(format);
+            QImage target(host.size(), format);
+            target.fill(Qt::green);
+            host.render(&target);
+            EXPECT_EQ(target, whole.convertToFormat(format));
+        }
+        EXPECT_TRUE(SamePixels(uitest::ReadPresented(d), presented));
+        d.EndDialog(IDOK);
+    });
 }
 
 // The host pixels of a block of an application window's client area.

@@ -1,7 +1,6 @@
 // Host events in the device's terms.
 #include "platform/ui/qt/HostWidget.h"
 
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -42,19 +41,8 @@ bool HostWidget::stylusHeld() const {
     return m_top != nullptr && m_top->input().stylusHeld();
 }
 
-// The backing store's pixels only when this paint goes there: a paint into anything else
-// (grab(), render() into a picture or a printer) must reach that device, and a copy into the
-// backing store would leave it unpainted.
 void HostWidget::paintEvent(QPaintEvent* event) {
-    if (m_top == nullptr) return;
-    QBackingStore* store = backingStore();
-    QPoint offset;
-    QPaintDevice* target = sharedPainter() == nullptr ? redirected(&offset) : nullptr;
-    QImage* pixels =
-        store != nullptr && target != nullptr && target == store->paintDevice() && offset.isNull()
-            ? dynamic_cast<QImage*>(target)
-            : nullptr;
-    m_top->presenter().paint(*this, event->region(), pixels);
+    if (m_top != nullptr) m_top->presenter().paint(*this, event->region(), redirected(nullptr));
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {

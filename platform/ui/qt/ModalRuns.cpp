@@ -56,6 +56,13 @@ CDialog* innermostRun() {
     return all.empty() ? nullptr : all.back();
 }
 
+void endRunsAbove(const CWnd* keep) {
+    const std::vector<CDialog*> all = runs();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (static_cast<const CWnd*>(*it) != keep) (*it)->EndDialog(IDCANCEL);
+    }
+}
+
 void addRunAction(unsigned templateId, RunAction action) {
     waiting().push_back({templateId, std::move(action)});
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CDialog;
+class CWnd;
 
 namespace ui_detail {
 
@@ -13,6 +14,9 @@ void endRun(CDialog& dialog);
 CDialog* innermostRun(unsigned templateId);
 // The innermost running dialog of any template, or null.
 CDialog* innermostRun();
+// Ends every running modal dialog but keep, innermost first, as Cancel would (EndDialog(IDCANCEL)):
+// each returns once control is back in its loop.
+void endRunsAbove(const CWnd* keep);
 
 using RunAction = std::function<void(CDialog&)>;
 void addRunAction(unsigned templateId, RunAction action);

@@ -1,6 +1,7 @@
 // Rendering into the shown image, and the host's paint from it.
 #include "platform/ui/qt/Presenter.h"
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
@@ -27,6 +28,15 @@ QImage imageOf(const Surface& screen) {
 QRect displayBlock(const QRect& host, qreal ratio) {
     return QRect(int(host.x() * ratio), int(host.y() * ratio), int(host.width() * ratio),
                  int(host.height() * ratio));
+}
+
+// Formats whose pixels are the 32-bit words 0xAARRGGBB: every pixel of the shown image has alpha
+// 0xff (surface pixels and the bars' Format_RGB32 images both do), and an opaque word means the
+// same colour in each of them, premultiplied or not. The xcb back end's store of a 24-bit window
+// is ARGB32_Premultiplied, the offscreen one's RGB32.
+bool takesOpaqueWords(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
 }
 
 void copyBlock(const QImage& from, const QRect& block, QImage& to) {
@@ -64,27 +74,27 @@ void Presenter::present(const CRect& block) {
     if (r.isEmpty()) return;
     renderScreen(m_shown, r);
     const int zoom = m_placement.zoom();
-    m_host.repaint(QRect(m_placement.clientOrigin() + r.topLeft() * zoom, r.size() * zoom));
+    m_host.update(QRect(m_placement.clientOrigin() + r.topLeft() * zoom, r.size() * zoom));
 }
 
 void Presenter::presentTaskBar() {
     if (!m_taskBar) return;
     renderTaskBar(m_shown);
     const int zoom = m_placement.zoom();
-    m_host.repaint(QRect(0, 0, Placement::kScreenWidth * zoom, TaskBar::kHeight * zoom));
+    m_host.update(QRect(0, 0, Placement::kScreenWidth * zoom, TaskBar::kHeight * zoom));
 }
 
 void Presenter::presentCommandBar() {
     if (!m_placement.isAppWindow()) return;
     renderCommandBar(m_shown);
-    m_host.repaint(
+    m_host.update(
         QRect(m_placement.commandBarOrigin(),
               QSize(Placement::kScreenWidth, CommandBarWindow::kHeight) * m_placement.zoom()));
 }
 
 void Presenter::presentAll() {
     renderAll(m_shown);
-    m_host.repaint();
+    m_host.update();
 }
 
 QImage Presenter::renderAfresh() const {
@@ -120,11 +130,15 @@ void Presenter::renderScreen(QImage& image, const QRect& block) const {
 }
 
 // Only the exposed part, copied one to one from the shown image: straight into the backing
-// store's pixels where it is an image of the same format and ratio (so for every stylus move),
-// else through a painter.
-void Presenter::paint(QWidget& host, const QRegion& region, QImage* pixels) const {
+// store's pixels where the paint goes there and they are an image of 32-bit words at the same
+// ratio (so for every stylus move on the offscreen and the xcb back ends), else through a painter
+// (a grab, a 16-bit or colour-swapped X visual).
+void Presenter::paint(QWidget& host, const QRegion& region, const QPaintDevice* target) const {
     const qreal ratio = m_shown.devicePixelRatio();
-    if (pixels != nullptr && pixels->format() == m_shown.format() &&
+    QBackingStore* store = host.backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    auto* pixels = target == nullptr || target == device ? dynamic_cast<QImage*>(device) : nullptr;
+    if (pixels != nullptr && takesOpaqueWords(pixels->format()) &&
         pixels->devicePixelRatio() == ratio && pixels->size() == m_shown.size()) {
         for (const QRect& r : region) copyBlock(m_shown, displayBlock(r, ratio), *pixels);
         return;

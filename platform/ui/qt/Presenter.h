@@ -1,13 +1,16 @@
 // The shown image of a top-level window: what its host widget shows, in display pixels (an
 // application window's task bar, its screen at the zoom and its command bar). A present renders
-// a part of it afresh from the screen or a bar and has the host paint that part at once; the
-// host's paint copies the exposed part of the image one to one.
+// a part of it afresh from the screen or a bar and marks that part of the host for its paint,
+// which Qt runs once for all of them when the event loop next turns (so a burst of queued moves is
+// drawn move by move and shown in one paint); the host's paint copies the exposed part of the
+// image one to one.
 #pragma once
 
 #include <QImage>
 
 #include "platform/gdi/GdiTypes.h"
 
+class QPaintDevice;
 class QRegion;
 class QWidget;
 class Surface;
@@ -37,8 +40,9 @@ class Presenter {
     const QImage& shown() const { return m_shown; }
     int presentCount() const { return m_presents; }
 
-    // Shows a block of the screen (client pixels) as it is now: enlarged into the shown image and
-    // that part of the host painted at once, as the device's screen shows what is drawn on it.
+    // Shows a block of the screen (client pixels) as it is now: enlarged into the shown image at
+    // once and that part of the host painted when the loop turns, as the device's screen shows
+    // what is drawn on it.
     void present(const CRect& block);
     // Shows a bar as it is now, rendered again for its change.
     void presentTaskBar();
@@ -48,11 +52,10 @@ class Presenter {
     // What presentAll would show now, made apart from the shown image.
     QImage renderAfresh() const;
 
-    // The host widget's paint of region (host pixels): copied straight into pixels, the backing
-    // store's image this paint goes into, where they are an image of the shown image's format and
-    // ratio (so for every stylus move), else through a painter on the host (pixels null: the paint
-    // goes elsewhere, or the back end paints no image).
-    void paint(QWidget& host, const QRegion& region, QImage* pixels) const;
+    // The host widget's paint of region (host pixels). target: where Qt sends the host's paint
+    // (its backing store's pixels in a paint of the window, an image in a grab or render; null
+    // where it sends it nowhere else).
+    void paint(QWidget& host, const QRegion& region, const QPaintDevice* target) const;
 
   private:
     void renderAll(QImage& image) const;

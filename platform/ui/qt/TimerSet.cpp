@@ -23,16 +23,18 @@ void TimerSet::set(UINT_PTR id, UINT ms) {
 }
 
 bool TimerSet::kill(UINT_PTR id) {
-    const auto it = m_timers.find(id);
-    if (it == m_timers.end()) return false;
-    it->second->stop();
-    m_timers.erase(it);
+    if (!has(id)) return false;
+    m_timers.find(id)->second->stop();
     return true;
 }
 
-int TimerSet::interval(UINT_PTR id) const {
+bool TimerSet::has(UINT_PTR id) const {
     const auto it = m_timers.find(id);
-    return it == m_timers.end() ? 0 : std::max(1, it->second->interval());
+    return it != m_timers.end() && it->second->isActive();
+}
+
+int TimerSet::interval(UINT_PTR id) const {
+    return has(id) ? std::max(1, m_timers.find(id)->second->interval()) : 0;
 }
 
 }  // namespace ui_detail

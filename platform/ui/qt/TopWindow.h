@@ -115,6 +115,8 @@ class TopWindow : public Window {
 
     // Runs task from the loop later, if this window still exists then.
     void post(std::function<void()> task);
+    // Expires when the window ends; for work queued from elsewhere that must check it.
+    std::weak_ptr<void> lifeToken() const { return m_token; }
     void postMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Dispatches a stylus message for the host pixel p (in the widget).
     void stylus(UINT message, UINT flags, QPoint p);
