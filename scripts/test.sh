@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, checks the format of the C++ files, checks peak memory in a build without the
-# sanitizers, runs each fuzz target for a bounded time over its committed corpus, builds the whole
-# tree with clang and warnings as errors, builds the release build's Debian package and checks it,
-# then builds every test with g++, warnings as errors and the sanitizers and runs them all (among
-# them the export tool's, the include directions of the design map, and the checks of a DESTDIR
-# install). The test presets carry the tests' environment (offscreen Qt, the leak checker's
-# suppressions), so `ctest --preset ci` run by hand sees what this script sees.
+# Sets up, checks the format of the C++ files, checks peak memory and runs the window tests in a
+# build without the sanitizers, runs each fuzz target for a bounded time over its committed corpus,
+# builds the whole tree with clang and warnings as errors, builds the release build's Debian
+# package and checks it, then builds every test with g++, warnings as errors and the sanitizers and
+# runs them all (among them the export tool's, the include directions of the design map, the
+# checks of a DESTDIR install, and the seeded random input of the whole program for
+# SKRIVO_RANDOM_SECONDS, 120 unless set). The test presets carry the tests' environment (offscreen
+# Qt, the leak checker's suppressions), so `ctest --preset ci` run by hand sees what this script
+# sees.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,11 +17,14 @@ jobs="$(nproc)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # Peak memory over many page turns and of the export's large pages, in a build whose allocator
-# the sanitizers do not change.
+# the sanitizers do not change; and the window tests there too, since the sanitizers' allocator
+# hides a read of pixels never painted and an address used again.
 cmake --preset memory >/dev/null
 cmake --build --preset memory --parallel "$jobs" --target skrivo_app_tests canvas_tests \
-    export_tests skrivo-export
+    export_tests skrivo-export skrivo_zoom_tests_1 skrivo_zoom_tests_2 ui_tests ui_hidpi_tests \
+    dialogs_tests browser_tests settings_tests settings_dialog_tests skrivo
 ctest --preset memory
+ctest --preset memory-windows --parallel "$jobs"
 
 # The parsers of outside input, fed random bytes.
 cmake --preset fuzz >/dev/null

@@ -40,28 +40,30 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData) {
 
 HTREEITEM CTreeCtrl::GetRootItem() const {
     const ui_detail::TreeWindow* tree = treeOf(m_hWnd);
-    return tree ? tree->firstTopLevel() : nullptr;
+    return tree ? tree->handleOf(tree->firstTopLevel()) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const {
     const ui_detail::TreeNode* node = nodeOf(m_hWnd, hItem);
-    return node ? node->parent : nullptr;
+    return node ? ui_detail::TreeWindow::handleOf(node->parent) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const {
     const ui_detail::TreeNode* node = nodeOf(m_hWnd, hItem);
-    return node && !node->children.empty() ? node->children.front().get() : nullptr;
+    return node && !node->children.empty()
+               ? ui_detail::TreeWindow::handleOf(node->children.front().get())
+               : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const {
     const ui_detail::TreeWindow* tree = treeOf(m_hWnd);
     const ui_detail::TreeNode* node = tree ? tree->node(hItem) : nullptr;
-    return node ? tree->nextSibling(*node) : nullptr;
+    return node ? tree->handleOf(tree->nextSibling(*node)) : nullptr;
 }
 
 HTREEITEM CTreeCtrl::GetSelectedItem() const {
     const ui_detail::TreeWindow* tree = treeOf(m_hWnd);
-    return tree ? tree->selected() : nullptr;
+    return tree ? tree->handleOf(tree->selected()) : nullptr;
 }
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, CRect* lpRect, BOOL bTextOnly) const {

@@ -6,11 +6,18 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QString>
-
+#include <QTimer>
 #include <utility>
+#include <vector>
 
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/qt/MessageBoxWindow.h"
+#include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/SessionEnd.h"
+#include "platform/ui/qt/ShownBoxes.h"
+#include "platform/ui/qt/Window.h"
 
 namespace {
 
@@ -19,17 +26,45 @@ MessageBoxAnswerer& answerer() {
     return theAnswerer;
 }
 
+ui_detail::BoxAction& everyBox() {
+    static ui_detail::BoxAction theAction;
+    return theAction;
+}
+
 std::function<void()>& shownAction() {
     static std::function<void()> theAction;
     return theAction;
 }
 
+// Innermost last.
+std::vector<ui_detail::MessageBoxWindow*>& shownBoxes() {
+    static std::vector<ui_detail::MessageBoxWindow*> theBoxes;
+    return theBoxes;
+}
+
+// The program's own window that a box stands over: the innermost running dialog (it outlives the
+// box, whose loop runs inside its own), else the main window. Never what the host calls active:
+// that may be a menu that has just closed and is deleted from the loop while the box is up, and
+// with it a box it owns.
+QWidget* ownerWindow() {
+    CWnd* wnd = ui_detail::innermostRun();
+    if (wnd == nullptr || wnd->m_hWnd == nullptr) {
+        const CWinApp* app = AfxGetApp();
+        wnd = app ? app->m_pMainWnd : nullptr;
+    }
+    return wnd && wnd->m_hWnd ? wnd->m_hWnd->widget() : nullptr;
+}
+
 int showBox(const MessageBoxRequest& request) {
-    ui_detail::MessageBoxWindow box(request, ui_detail::messageBoxZoom(),
-                                    QApplication::activeWindow());
+    ui_detail::MessageBoxWindow box(request, ui_detail::messageBoxZoom(), ownerWindow());
     if (std::function<void()> action = std::exchange(shownAction(), {}))
         QMetaObject::invokeMethod(&box, std::move(action), Qt::QueuedConnection);
-    return box.run();
+    if (const ui_detail::BoxAction& action = everyBox())
+        QTimer::singleShot(0, &box, [action, request] { action(request); });
+    shownBoxes().push_back(&box);
+    const int pressed = box.run();
+    shownBoxes().pop_back();
+    return pressed;
 }
 
 }  // namespace
@@ -68,3 +103,15 @@ void WhenMessageBoxShows(std::function<void()> action) {
 void SetMessageBoxAnswerer(MessageBoxAnswerer newAnswerer) {
     answerer() = std::move(newAnswerer);
 }
+
+namespace ui_detail {
+
+void setEveryBoxAction(BoxAction action) {
+    everyBox() = std::move(action);
+}
+
+bool pressShownBox(int button) {
+    return !shownBoxes().empty() && shownBoxes().back()->press(button);
+}
+
+}  // namespace ui_detail

@@ -8,11 +8,13 @@
 #include "platform/ui/UiTypes.h"
 
 namespace ui_detail {
-struct TreeNode;
+struct TreeItem;  // never defined: a handle is a number, not an address
 }
 
-// An item of a tree; null for none. Valid while the item's tree exists.
-using HTREEITEM = ui_detail::TreeNode*;
+// An item of a tree; null for none. Valid while the item's tree exists. Handed out once per
+// process, so that a handle kept from a tree that has gone never stands for an item of a later
+// tree, whose item may lie where the old one lay.
+using HTREEITEM = ui_detail::TreeItem*;
 
 // Where an item goes: under TVI_ROOT is the top level; after TVI_LAST is after the last child.
 inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(~std::uintptr_t(0xFFFF));

@@ -17,6 +17,7 @@
 #include <QTabletEvent>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 
@@ -31,11 +32,20 @@
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/SessionEnd.h"
+#include "platform/ui/qt/ShownBoxes.h"
 #include "platform/ui/qt/SliderWindow.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 #include "platform/ui/qt/TreeWindow.h"
 #include "platform/ui/qt/Zoom.h"
+
+// QtGui's entry for a mouse event as the window system reports it; Qt's own test library sends
+// its mouse events through the same entry.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
 
 namespace uitest {
 
@@ -81,6 +91,18 @@ QPoint middle(const TopWindow& top, QPoint barOrigin, const QRect& device) {
     const int zoom = top.zoom();
     return barOrigin + QPoint(device.x() * zoom + device.width() * zoom / 2,
                               device.y() * zoom + device.height() * zoom / 2);
+}
+
+// A mouse event on the window system's side of the host: Qt routes it as it routes the user's
+// (to an open popup while there is one). Each stroke is far enough from the last for no double
+// click.
+void systemMouse(QWindow& window, QEvent::Type type, QPoint local, Qt::MouseButtons state,
+                 Qt::MouseButton button) {
+    static int timestamp = 0;
+    timestamp += type == QEvent::MouseButtonPress ? 1000 : 10;
+    qt_handleMouseEvent(&window, QPointF(local), QPointF(window.mapToGlobal(local)), state, button,
+                        type, Qt::NoModifier, timestamp);
+    QCoreApplication::processEvents();
 }
 
 bool tapListEntry(ui_detail::CommandBarWindow& bar, int entry) {
@@ -160,6 +182,23 @@ void WhenDialogRuns(unsigned templateId, std::function<void(CDialog&)> action) {
 
 CDialog* FindRunningDialog(unsigned templateId) {
     return ui_detail::innermostRun(templateId);
+}
+
+void WhenEveryDialogRuns(std::function<void(CDialog&)> action) {
+    ui_detail::setEveryRunAction(std::move(action));
+}
+
+bool RunEnded(CWnd& dialog) {
+    const TopWindow* top = topOf(dialog);
+    return top == nullptr || top->runEnded();
+}
+
+void WhenMessageBoxRuns(std::function<void(const MessageBoxRequest&)> action) {
+    ui_detail::setEveryBoxAction(std::move(action));
+}
+
+bool PressMessageBoxButton(int button) {
+    return ui_detail::pressShownBox(button);
 }
 
 bool InjectMouse(CWnd& wnd, Stylus action, int hostX, int hostY) {
@@ -414,6 +453,31 @@ bool ChooseMenuItem(CWnd& wnd, UINT command) {
               middle(*top, top->commandBarOrigin(), bar->menuButtonRect(popup)), Qt::LeftButton,
               Qt::LeftButton);
     return tapListEntry(*bar, entry);
+}
+
+bool DragToMenuItem(CWnd& wnd, UINT command) {
+    TopWindow* top = openTopOf(wnd);
+    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
+    QWindow* window = top ? top->host().windowHandle() : nullptr;
+    int popup = 0;
+    int entry = 0;
+    if (bar == nullptr || window == nullptr || !bar->findCommand(command, popup, entry))
+        return false;
+    const QPoint button = middle(*top, top->commandBarOrigin(), bar->menuButtonRect(popup));
+    systemMouse(*window, QEvent::MouseButtonPress, button, Qt::LeftButton, Qt::LeftButton);
+    ui_detail::PopupList* list = bar->openList();
+    if (list == nullptr) {
+        systemMouse(*window, QEvent::MouseButtonRelease, button, Qt::NoButton, Qt::LeftButton);
+        return false;
+    }
+    const QPoint target =
+        top->host().mapFromGlobal(list->mapToGlobal(list->entryRect(entry).center()));
+    // Up the menu in a few steps, as a hand drags.
+    for (int step = 1; step <= 4; ++step)
+        systemMouse(*window, QEvent::MouseMove, button + (target - button) * step / 4,
+                    Qt::LeftButton, Qt::NoButton);
+    systemMouse(*window, QEvent::MouseButtonRelease, target, Qt::NoButton, Qt::LeftButton);
+    return true;
 }
 
 bool ChooseCommandBarComboItem(CWnd& wnd, int index) {

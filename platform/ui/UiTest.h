@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/Surface.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TreeTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -37,6 +38,19 @@ void ProcessEvents();
 void WhenDialogRuns(unsigned templateId, std::function<void(CDialog&)> action);
 // The innermost running modal dialog of the template, or null.
 CDialog* FindRunningDialog(unsigned templateId);
+// Runs action inside every modal run that has no action of its own waiting, as WhenDialogRuns
+// does; an empty function stops that.
+void WhenEveryDialogRuns(std::function<void(CDialog&)> action);
+// True once EndDialog has ended the dialog's modal run (its loop stops as soon as control is back
+// in it), and for a dialog that is not running.
+bool RunEnded(CWnd& dialog);
+
+// The real message boxes (those shown while no answerer is set), as the user answers them: action
+// runs inside the loop of every box shown from now on, once the box is up (an empty function stops
+// that), and PressMessageBoxButton presses IDOK, IDYES or IDNO on the innermost box shown; false
+// when no box is shown or it has no such button.
+void WhenMessageBoxRuns(std::function<void(const MessageBoxRequest&)> action);
+bool PressMessageBoxButton(int button);
 
 // The stylus, as Qt mouse events on the window's host widget. InjectMouse takes host pixels
 // relative to the client area's top-left corner (they may lie outside it); InjectStylus takes
@@ -111,6 +125,9 @@ bool PressTaskBarOk(CWnd& wnd);
 bool PressToolBarButton(CWnd& wnd, int index);         // 0 is the leftmost tool bar button
 bool ChooseMenuItem(CWnd& wnd, UINT command);          // opens the menu, taps the item
 bool ChooseCommandBarComboItem(CWnd& wnd, int index);  // the first combo box of the bar
+// Presses the menu's button, drags onto the item and lets go there, in one stroke, as the host's
+// window system delivers it (the open menu takes the drag, as it grabs the pointer).
+bool DragToMenuItem(CWnd& wnd, UINT command);
 // Taps the bar's first combo box and leaves its list open; false when no list opened.
 bool OpenCommandBarCombo(CWnd& wnd);
 // A menu or list of the bar is open.

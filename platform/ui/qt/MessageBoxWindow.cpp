@@ -81,6 +81,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, int zoom, Q
         button->setFixedSize(kButtonWidth * z, kButtonHeight * z);
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         buttons->addWidget(button);
+        m_buttons.emplace_back(result, button);
         return button;
     };
     QPushButton* first =
@@ -90,6 +91,15 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, int zoom, Q
     first->setFocus();
     buttons->addStretch();
     top->addLayout(buttons);
+}
+
+bool MessageBoxWindow::press(int result) {
+    for (const auto& [answer, button] : m_buttons)
+        if (answer == result) {
+            button->click();
+            return true;
+        }
+    return false;
 }
 
 int MessageBoxWindow::run() {

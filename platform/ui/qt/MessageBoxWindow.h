@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QDialog>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/MessageBox.h"
 
 class QLabel;
+class QPushButton;
 
 namespace ui_detail {
 
@@ -21,9 +24,12 @@ class MessageBoxWindow : public QDialog {
     // Runs the box modally: IDOK for a plain box, IDYES or IDNO for a question (Escape and the
     // close box answer No; Enter the default, Yes or OK).
     int run();
+    // Clicks the button that answers result; false when the box has none.
+    bool press(int result);
 
   private:
     bool m_yesNo;
+    std::vector<std::pair<int, QPushButton*>> m_buttons;
 };
 
 // The zoom boxes are shown at: the application window's, or that of a window made now.

@@ -26,6 +26,11 @@ std::vector<WaitingAction>& waiting() {
     return theActions;
 }
 
+RunAction& everyRun() {
+    static RunAction theAction;
+    return theAction;
+}
+
 }  // namespace
 
 void beginRun(CDialog& dialog) {
@@ -46,6 +51,11 @@ CDialog* innermostRun(unsigned templateId) {
     return it == all.rend() ? nullptr : *it;
 }
 
+CDialog* innermostRun() {
+    const auto& all = runs();
+    return all.empty() ? nullptr : all.back();
+}
+
 void endRunsAbove(const CWnd* keep) {
     const std::vector<CDialog*> all = runs();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -62,10 +72,14 @@ RunAction takeRunAction(unsigned templateId) {
     const auto it = std::find_if(all.begin(), all.end(), [templateId](const WaitingAction& w) {
         return w.templateId == templateId;
     });
-    if (it == all.end()) return {};
+    if (it == all.end()) return everyRun();
     RunAction action = std::move(it->action);
     all.erase(it);
     return action;
+}
+
+void setEveryRunAction(RunAction action) {
+    everyRun() = std::move(action);
 }
 
 }  // namespace ui_detail

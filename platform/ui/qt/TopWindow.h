@@ -82,6 +82,7 @@ class TopWindow : public Window {
     // The modal run ended: like the handheld's, the window takes no further messages from the
     // loop (input, timers, posted messages) while it is taken down.
     void endRun() { m_runEnded = true; }
+    bool runEnded() const { return m_runEnded; }
 
     CDC* newDC();
     // Deletes the context and presents what it drew.

@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ShellIcons.h"
@@ -228,14 +229,19 @@ HTREEITEM TreeWindow::insert(const TVINSERTSTRUCT& insert) {
     auto& siblings = parent ? parent->children : m_topLevel;
     added->index = siblings.size();
     siblings.push_back(std::move(made));
-    m_nodes.insert(added);
+    // Numbers from 1 up, far below TVI_ROOT and TVI_LAST; a process makes fewer items than an
+    // address has values.
+    static std::uintptr_t handed = 0;
+    added->handle = reinterpret_cast<HTREEITEM>(++handed);
+    m_nodes.emplace(added->handle, added);
     m_pending.push_back(added);
     postFlush();
-    return added;
+    return added->handle;
 }
 
 TreeNode* TreeWindow::node(HTREEITEM item) const {
-    return m_nodes.count(item) ? item : nullptr;
+    const auto it = m_nodes.find(item);
+    return it == m_nodes.end() ? nullptr : it->second;
 }
 
 TreeNode* TreeWindow::firstTopLevel() const {
@@ -306,7 +312,7 @@ void TreeWindow::askChildren(TreeNode& node) {
         info.idFrom = UINT_PTR(id());
         info.code = TVN_GETDISPINFO;
         info.item.mask = TVIF_CHILDREN;
-        info.item.hItem = &node;
+        info.item.hItem = node.handle;
         info.item.lParam = node.param;
         info.item.cChildren = 0;
         top().owner().SendMessage(WM_NOTIFY, WPARAM(id()), reinterpret_cast<LPARAM>(&info));
@@ -384,7 +390,7 @@ void TreeWindow::notifyExpanding(QTreeWidgetItem* item, UINT action) {
     info.code = TVN_ITEMEXPANDING;
     info.action = action;
     info.itemNew.mask = TVIF_HANDLE | TVIF_PARAM;
-    info.itemNew.hItem = expanding;
+    info.itemNew.hItem = expanding->handle;
     info.itemNew.lParam = expanding->param;
     top().owner().SendMessage(WM_NOTIFY, WPARAM(id()), reinterpret_cast<LPARAM>(&info));
     // What the handler inserted shows before the loop paints the expanded item.
@@ -401,9 +407,9 @@ void TreeWindow::notifySelection() {
     info.code = TVN_SELCHANGED;
     info.action = TVC_UNKNOWN;
     info.itemOld.mask = info.itemNew.mask = TVIF_HANDLE | TVIF_PARAM;
-    info.itemOld.hItem = before;
+    info.itemOld.hItem = handleOf(before);
     info.itemOld.lParam = before ? before->param : 0;
-    info.itemNew.hItem = now;
+    info.itemNew.hItem = handleOf(now);
     info.itemNew.lParam = now ? now->param : 0;
     top().owner().SendMessage(WM_NOTIFY, WPARAM(id()), reinterpret_cast<LPARAM>(&info));
 }

@@ -11,7 +11,7 @@
 #include <QRect>
 #include <map>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +27,7 @@ namespace ui_detail {
 class TreeWidget;
 
 struct TreeNode {
+    HTREEITEM handle = nullptr;  // what the program holds of it
     TreeNode* parent = nullptr;  // null at the top level
     std::size_t index = 0;       // among its siblings; items are only ever appended
     std::vector<std::unique_ptr<TreeNode>> children;
@@ -49,8 +50,10 @@ class TreeWindow : public Window {
     QTreeWidget* treeWidget() const;
 
     HTREEITEM insert(const TVINSERTSTRUCT& insert);
-    // The node of a handle of this tree, or null for any other value.
+    // The node of a handle of this tree, or null for any other value; and a node's handle (null
+    // for none).
     TreeNode* node(HTREEITEM item) const;
+    static HTREEITEM handleOf(const TreeNode* node) { return node ? node->handle : nullptr; }
     TreeNode* firstTopLevel() const;
     TreeNode* nextSibling(const TreeNode& node) const;
     // The node the widget shows as item, or null.
@@ -87,7 +90,7 @@ class TreeWindow : public Window {
     // widget goes.
     std::unique_ptr<TreeWidget> m_tree;
     std::vector<std::unique_ptr<TreeNode>> m_topLevel;
-    std::unordered_set<const TreeNode*> m_nodes;
+    std::unordered_map<HTREEITEM, TreeNode*> m_nodes;
     std::vector<TreeNode*> m_pending;
     bool m_flushPosted = false;
     HIMAGELIST m_images = nullptr;
