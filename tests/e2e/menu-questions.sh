@@ -8,24 +8,7 @@
 # Usage: menu-questions.sh PATH-TO-SKRIVO
 set -euo pipefail
 skrivo=$1
-work=$(mktemp -d)
-cleanup() {
-    for pid in ${app:-} ${xvfb:-}; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-read -r display <"$work/display"
-export DISPLAY=":$display"
-export SKRIVO_ROOT="$work/root" SKRIVO_REGISTRY="$work/registry.reg" SKRIVO_ZOOM=2
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-
-zoom=2
+. "$(dirname "$0")/own-display.sh"
 # Device pixels to the zoomed window's pixels; the page starts below the 26-pixel task bar.
 at() { echo $(($1 * zoom)) $((($2 + 26) * zoom)); }
 alive() {

@@ -5,27 +5,7 @@
 # Usage: write-and-restart.sh PATH-TO-SKRIVO
 set -euo pipefail
 skrivo=$1
-work=$(mktemp -d)
-# Ends only what this script started: with nothing started, a bare "kill 0" would signal the
-# whole process group, the test runner included.
-cleanup() {
-    for pid in ${app:-} ${xvfb:-}; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb writes its display number into the pipe once it accepts clients.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-read -r display <"$work/display"
-export DISPLAY=":$display"
-export SKRIVO_ROOT="$work/root" SKRIVO_REGISTRY="$work/registry.reg" SKRIVO_ZOOM=2
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-
-zoom=2
+. "$(dirname "$0")/own-display.sh"
 fail() { echo "$*" >&2; exit 1; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # The first visible window named like the pattern, once there is one; xdotool's own wait has no

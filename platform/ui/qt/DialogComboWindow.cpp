@@ -6,7 +6,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -15,10 +14,10 @@
 #include <QStringList>
 #include <QStyleOptionComboBox>
 #include <algorithm>
-#include <map>
 
 #include "platform/ui/qt/DeviceArt.h"
 #include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/StylePerZoom.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 
@@ -101,22 +100,11 @@ class DeviceComboStyle : public QProxyStyle {
     int m_zoom;
 };
 
-// One per zoom for the life of the application, which deletes it after every widget.
-QStyle* deviceComboStyle(int zoom) {
-    static std::map<int, QStyle*> styles;
-    QStyle*& style = styles[zoom];
-    if (style == nullptr) {
-        style = new DeviceComboStyle(zoom);
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 }  // namespace
 
 DialogComboWindow::DialogComboWindow(TopWindow& top, int id, bool editable, const QRect& geometry)
     : ComboWindow(top, id), m_combo(new QComboBox(top.widget())) {
-    m_combo->setStyle(deviceComboStyle(top.zoom()));
+    m_combo->setStyle(StylePerZoom<DeviceComboStyle>(top.zoom()));
     m_combo->view()->setStyle(m_combo->style());
     m_combo->setEditable(editable);
     m_combo->setInsertPolicy(QComboBox::NoInsert);

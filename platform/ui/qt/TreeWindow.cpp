@@ -2,7 +2,6 @@
 // device pixels at the zoom, square expand buttons with a plus or a minus, no connecting lines.
 #include "platform/ui/qt/TreeWindow.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -19,6 +18,7 @@
 #include "platform/ui/ShellIcons.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/qt/DeviceArt.h"
+#include "platform/ui/qt/StylePerZoom.h"
 #include "platform/ui/qt/Text.h"
 #include "platform/ui/qt/TopWindow.h"
 
@@ -107,17 +107,6 @@ class ZoomedStyle : public QProxyStyle {
     int m_zoom;
 };
 
-// One per zoom for the life of the application, which deletes it after every widget.
-QStyle* zoomedStyle(int zoom) {
-    static std::map<int, QStyle*> styles;
-    QStyle*& style = styles[zoom];
-    if (style == nullptr) {
-        style = new ZoomedStyle(zoom);
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 QPixmap zoomedPicture(const Surface& picture, int zoom) {
     const QImage image = art::transparentKeyImage(picture);
     return QPixmap::fromImage(
@@ -171,7 +160,7 @@ TreeWindow::TreeWindow(TopWindow& top, int id, DWORD style, const QRect& geometr
     for (QWidget* part :
          {static_cast<QWidget*>(m_tree.get()), static_cast<QWidget*>(m_tree->verticalScrollBar()),
           static_cast<QWidget*>(m_tree->horizontalScrollBar())})
-        part->setStyle(zoomedStyle(z));
+        part->setStyle(StylePerZoom<ZoomedStyle>(z));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setUniformRowHeights(true);
