@@ -73,3 +73,12 @@ std::vector<std::pair<int, int>> PixelsNotEqual(const Surface& s, Pixel p) {
             if (s.at(x, y) != p) out.emplace_back(x, y);
     return out;
 }
+
+Surface Composed(CNoteDlg& dlg) {
+    Surface out = *dlg.GetPaper()->GetBitmap()->surface();
+    const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (ink.at(x, y) != kKeyPixel) out.row(y)[x] = ink.at(x, y);
+    return out;
+}

@@ -43,3 +43,6 @@ class NoteWindowTest : public TempDeviceTest {
 
 // Pixels of a surface that differ from a colour, as (x, y) pairs, for readable failures.
 std::vector<std::pair<int, int>> PixelsNotEqual(const Surface& s, Pixel p);
+
+// The paper with the ink layer over it, key colour left out: what a full composition shows.
+Surface Composed(CNoteDlg& dlg);

@@ -11,26 +11,10 @@
 #include "platform/ui/UiTest.h"
 #include "res/resource.h"
 #include "tests/app/NoteWindowFixture.h"
+#include "tests/gdi/GdiTestSupport.h"
 #include "tests/store/TestBook.h"
 
 namespace {
-
-bool SameSurface(const Surface& a, const Surface& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (!std::equal(a.row(y), a.row(y) + a.width(), b.row(y))) return false;
-    return true;
-}
-
-// The page as a full composition shows it: paper, then the ink with the key colour left out.
-Surface Composed(CNoteDlg& dlg) {
-    Surface out = *dlg.GetPaper()->GetBitmap()->surface();
-    const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            if (ink.at(x, y) != kKeyPixel) out.row(y)[x] = ink.at(x, y);
-    return out;
-}
 
 // What the overview draws now, on a surface of the page's size.
 Surface OverviewDrawing(CNoteDlg& dlg) {
@@ -88,8 +72,8 @@ class OverviewWindowTest : public NoteWindowTest {
     // The overview is on the screen, and the host shows the screen.
     static void ExpectOverviewShown(CNoteDlg& dlg) {
         ASSERT_NE(dlg.GetOverview(), nullptr);
-        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), OverviewDrawing(dlg)));
-        EXPECT_TRUE(SameSurface(uitest::ReadPresented(dlg), uitest::RenderWholeWindow(dlg)));
+        EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), OverviewDrawing(dlg)));
+        EXPECT_TRUE(SamePixels(uitest::ReadPresented(dlg), uitest::RenderWholeWindow(dlg)));
     }
 };
 
@@ -111,7 +95,7 @@ TEST_F(OverviewWindowTest, CtrlGShowsItAndEscapeOrCtrlGGoesBackToThePageShownBef
             SCOPED_TRACE(closer.name);
             ASSERT_NO_FATAL_FAILURE(CtrlG(dlg));
             ASSERT_NO_FATAL_FAILURE(ExpectOverviewShown(dlg));
-            EXPECT_FALSE(SameSurface(uitest::ReadScreen(dlg), page));
+            EXPECT_FALSE(SamePixels(uitest::ReadScreen(dlg), page));
             EXPECT_EQ(dlg.GetOverview()->GetMark(), 4);
             EXPECT_EQ(dlg.GetOverview()->GetTopRow(), 0);
             // The mark moves, but closing opens nothing.
@@ -120,8 +104,8 @@ TEST_F(OverviewWindowTest, CtrlGShowsItAndEscapeOrCtrlGGoesBackToThePageShownBef
             uitest::ProcessEvents();
             EXPECT_EQ(dlg.GetOverview(), nullptr);
             EXPECT_EQ(dlg.GetBook()->GetCurrent(), 4);
-            EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
-            EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), page));
+            EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), Composed(dlg)));
+            EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), page));
         }
         // The arrows are the page's again.
         ASSERT_NO_FATAL_FAILURE(Key(dlg, VK_RIGHT));
@@ -180,7 +164,7 @@ TEST_F(OverviewWindowTest, NoStrokeLandsOnThePageWhileItIsShown) {
         uitest::ProcessEvents();
         ASSERT_NO_FATAL_FAILURE(ExpectOverviewShown(dlg));
         EXPECT_EQ(dlg.GetOverview()->GetTopRow(), 0);
-        EXPECT_TRUE(SameSurface(*dlg.GetCanvas()->GetInkDC()->GetSurface(), ink));
+        EXPECT_TRUE(SamePixels(*dlg.GetCanvas()->GetInkDC()->GetSurface(), ink));
         EXPECT_FALSE(dlg.GetCanvas()->IsModified());
 
         // The hand drags the rows instead: up the page by a cell's height and more, a row on.
@@ -189,7 +173,7 @@ TEST_F(OverviewWindowTest, NoStrokeLandsOnThePageWhileItIsShown) {
         EXPECT_EQ(dlg.GetOverview()->GetTopRow(), 1);
         ASSERT_NO_FATAL_FAILURE(ExpectOverviewShown(dlg));
         EXPECT_EQ(dlg.GetBook()->GetCurrent(), 0);
-        EXPECT_TRUE(SameSurface(*dlg.GetCanvas()->GetInkDC()->GetSurface(), ink));
+        EXPECT_TRUE(SamePixels(*dlg.GetCanvas()->GetInkDC()->GetSurface(), ink));
 
         // Back on the page, the pen writes again.
         ASSERT_NO_FATAL_FAILURE(Key(dlg, VK_ESCAPE));
@@ -227,9 +211,9 @@ TEST_F(OverviewWindowTest, ThePageBeingWrittenShowsWithItsUnsavedInk) {
         ASSERT_TRUE(uitest::PressKey(dlg, 'Z', MK_CONTROL));
         uitest::ProcessEvents();
         ASSERT_NO_FATAL_FAILURE(ExpectOverviewShown(dlg));
-        EXPECT_TRUE(SameSurface(*dlg.GetCanvas()->GetInkDC()->GetSurface(), ink));
+        EXPECT_TRUE(SamePixels(*dlg.GetCanvas()->GetInkDC()->GetSurface(), ink));
         ASSERT_NO_FATAL_FAILURE(Key(dlg, VK_ESCAPE));
-        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+        EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), Composed(dlg)));
         EXPECT_NE(uitest::ReadScreen(dlg).at(100, 150),
                   dlg.GetPaper()->GetBitmap()->surface()->at(100, 150));
         // Back on the page it takes the stroke away.
@@ -297,13 +281,13 @@ TEST_F(OverviewWindowTest, APageCommandClosesItAndTheNumbersTimerLeavesItAlone) 
         const Surface shown = uitest::ReadScreen(dlg);
         ASSERT_TRUE(uitest::FireTimer(dlg, 1));
         uitest::ProcessEvents();
-        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), shown));
+        EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), shown));
         ASSERT_NE(dlg.GetOverview(), nullptr);
 
         // A paint draws the overview again, not the page.
         dlg.Invalidate();
         uitest::ProcessEvents();
-        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), shown));
+        EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), shown));
 
         // The next-page button (the fourth of the tool bar) turns the page and shows it.
         ASSERT_TRUE(uitest::PressToolBarButton(dlg, 3));

@@ -7,6 +7,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/UiTest.h"
 #include "tests/app/NoteWindowFixture.h"
+#include "tests/gdi/GdiTestSupport.h"
 
 namespace {
 
@@ -19,23 +20,6 @@ Points InkPixels(CInkCanvas& canvas) {
         for (int x = 0; x < ink.width(); ++x)
             if (ink.at(x, y) != kKeyPixel) out.emplace(x, y);
     return out;
-}
-
-// The paper with the ink layer over it, key colour left out: what a full composition shows.
-Surface Composed(CNoteDlg& dlg) {
-    Surface out = *dlg.GetPaper()->GetBitmap()->surface();
-    const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            if (ink.at(x, y) != kKeyPixel) out.row(y)[x] = ink.at(x, y);
-    return out;
-}
-
-bool SameSurface(const Surface& a, const Surface& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (!std::equal(a.row(y), a.row(y) + a.width(), b.row(y))) return false;
-    return true;
 }
 
 Points Row(int y, int x0, int x1) {
@@ -110,8 +94,8 @@ TEST_F(StylusTest, PenLeavesExactlyTheStrokeInTheStoredSizeAndInk) {
             EXPECT_EQ(InkPixels(*dlg.GetCanvas()), c.ink);
             const Surface& ink = *dlg.GetCanvas()->GetInkDC()->GetSurface();
             for (const auto& [x, y] : c.ink) EXPECT_EQ(ink.at(x, y), ToPixel(RGB(0, 0, 255)));
-            EXPECT_TRUE(SameSurface(*dlg.GetCanvas()->GetViewDC()->GetSurface(), Composed(dlg)));
-            EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+            EXPECT_TRUE(SamePixels(*dlg.GetCanvas()->GetViewDC()->GetSurface(), Composed(dlg)));
+            EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), Composed(dlg)));
             EXPECT_TRUE(dlg.GetCanvas()->IsModified());
         });
     }
@@ -171,7 +155,7 @@ TEST_F(StylusTest, EraserRecomposesOnlyItsRectangle) {
         for (int y = 10; y < 20; ++y)
             for (int x = 25; x < 35; ++x) EXPECT_EQ(ink.at(x, y), kKeyPixel) << x << "," << y;
         ASSERT_NO_FATAL_FAILURE(Stylus(dlg, uitest::Stylus::Up, 30, 15));
-        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+        EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), Composed(dlg)));
     });
 }
 
@@ -232,7 +216,7 @@ TEST_F(StylusTest, UpWithoutDownStampsTheEndDotAndRecomposes) {
     RunNoteWindow([&](CNoteDlg& dlg) {
         SendRaw(dlg, WM_LBUTTONUP, 0, 50, 60);
         EXPECT_EQ(InkPixels(*dlg.GetCanvas()), (Points{{50, 60}}));
-        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+        EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), Composed(dlg)));
     });
 }
 
@@ -255,7 +239,7 @@ TEST_F(StylusTest, ATabletPensEraserEndErasesForItsStrokeAndTheSelectorStays) {
         Points left = Row(50, 10, 14);
         left.merge(Row(50, 45, 60));
         EXPECT_EQ(InkPixels(*dlg.GetCanvas()), left);
-        EXPECT_TRUE(SameSurface(uitest::ReadScreen(dlg), Composed(dlg)));
+        EXPECT_TRUE(SamePixels(uitest::ReadScreen(dlg), Composed(dlg)));
         EXPECT_EQ(dlg.GetToolCombo()->GetCurSel(), 1);
         EXPECT_EQ(dlg.GetTool(), 2);
 

@@ -5,6 +5,7 @@
 
 #include "canvas/InkReduction.h"
 #include "store/COverviewPictures.h"
+#include "tests/gdi/GdiTestSupport.h"
 #include "tests/store/StoreFixture.h"
 
 namespace {
@@ -12,14 +13,6 @@ namespace {
 // A page of 9 x 6 pixels: pictures of 3 x 2.
 constexpr int kW = 9;
 constexpr int kH = 6;
-
-bool SameSurface(const Surface& a, const Surface& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.at(x, y) != b.at(x, y)) return false;
-    return true;
-}
 
 // A surface of the page's size filled from color(x, y), magenta where it gives the key colour.
 Surface PageOf(int width, int height, const std::function<COLORREF(int, int)>& color) {
@@ -88,7 +81,7 @@ TEST_F(OverviewPicturesTest, EachPageIsTheReductionOfItsFileAsItWouldOpen) {
         ASSERT_NE(pictures.Picture(2), nullptr);  // a full page read into the scratch first
         const Surface* picture = pictures.Picture(1);
         ASSERT_NE(picture, nullptr);
-        EXPECT_TRUE(SameSurface(*picture, ReduceInk(c.shown)));
+        EXPECT_TRUE(SamePixels(*picture, ReduceInk(c.shown)));
         EXPECT_EQ(pictures.GetReads(), 2);
     }
 }
@@ -101,7 +94,7 @@ TEST_F(OverviewPicturesTest, TheCurrentPageComesFromTheCanvasWithItsUnsavedInk) 
     COverviewPictures pictures(*book->book);
     const Surface* picture = pictures.Picture(1);
     ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(SameSurface(*picture, ReduceInk(book->Ink())));
+    EXPECT_TRUE(SamePixels(*picture, ReduceInk(book->Ink())));
     EXPECT_EQ(picture->at(2, 1), ToPixel(RGB(0, 0, 0)));
     EXPECT_EQ(pictures.GetReads(), 0);
     EXPECT_EQ(*ReadDeviceFile(PagePath(1)), fileBefore);
@@ -126,7 +119,7 @@ TEST_F(OverviewPicturesTest, APageThatCannotBeShownHasNoPictureAndIsReadOnce) {
     const Surface* fifth = pictures.Picture(5);
     ASSERT_NE(fifth, nullptr);
     EXPECT_TRUE(
-        SameSurface(*fifth, ReduceInk(PageOf(kW, kH, [](int x, int y) { return Spot(5, x, y); }))));
+        SamePixels(*fifth, ReduceInk(PageOf(kW, kH, [](int x, int y) { return Spot(5, x, y); }))));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -145,7 +138,7 @@ TEST_F(OverviewPicturesTest, KeepsNoMoreThanItsRoomAndLetsTheLeastRecentlyShownG
     for (int page = 0; page < 9; ++page) {
         const Surface* picture = pictures.Picture(page);
         ASSERT_NE(picture, nullptr);
-        EXPECT_TRUE(SameSurface(*picture, ReduceInk(PageOf(kW, kH, [page](int x, int y) {
+        EXPECT_TRUE(SamePixels(*picture, ReduceInk(PageOf(kW, kH, [page](int x, int y) {
             return Spot(page, x, y);
         }))));
         EXPECT_LE(pictures.GetKept(), 3);
