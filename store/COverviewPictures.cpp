@@ -9,6 +9,7 @@
 #include "canvas/InkReduction.h"
 #include "platform/files/CFile.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/Dib24.h"
 #include "store/CPageFile.h"
 
 COverviewPictures::COverviewPictures(CNoteBook& book, int capacity)
@@ -44,27 +45,34 @@ Surface* COverviewPictures::Picture(int n) {
 
 std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n) {
     ++m_nReads;
-    const std::u16string name = m_book.PageFileName(n);
     CFile file;
-    CFileStatus status;
-    if (!file.Open(name, CFile::modeRead | CFile::typeBinary) || !CFile::GetStatus(name, status))
-        return nullptr;
+    if (!file.Open(m_book.PageFileName(n), CFile::modeRead | CFile::typeBinary)) return nullptr;
     const CInkCanvas& canvas = *m_book.GetCanvas();
     const int width = canvas.GetWidth();
     const int height = canvas.GetHeight();
-    const auto bytes = static_cast<unsigned long long>(status.m_size);
     try {
+        // The length of the file opened, not of whatever the name leads to by the time it is
+        // looked up again.
+        const auto bytes = static_cast<unsigned long long>(file.Seek(0, CFile::end));
+        file.Seek(0, CFile::begin);
         // A file of the page's own size, as every page the program writes: its stored rows are
-        // reduced as they are, without the page's surface.
+        // read into the one buffer kept for them and reduced as they are, without the page's
+        // surface.
         if (bytes == CPageFile::kHeaderSize + 3ull * unsigned(width) * unsigned(height)) {
             CPageFile::FileSource source(file, bytes);
-            const CPageFile::StoredPicture stored = CPageFile::ReadStoredPicture(source);
-            if (!stored.picture) return nullptr;
-            if (stored.picture->width() == width && stored.picture->height() == height)
-                return std::make_unique<Surface>(ReduceStoredInk(*stored.picture));
+            int rows = 0;
+            int columns = 0;
+            if (CPageFile::ReadHeader(source, rows, columns) != CPageFile::Result::loaded)
+                return nullptr;
+            if (rows == height && columns == width) {
+                if (!m_pStored)
+                    m_pStored = std::make_unique<Dib24>(Dib24::ForOverwrite(width, height));
+                if (source.Read(m_pStored->bits(), unsigned(m_pStored->size())) < m_pStored->size())
+                    return nullptr;
+                return std::make_unique<Surface>(ReduceStoredInk(*m_pStored));
+            }
             // The same bytes in the other orientation: fitted below, as any other file.
-            file.Close();
-            if (!file.Open(name, CFile::modeRead | CFile::typeBinary)) return nullptr;
+            file.Seek(0, CFile::begin);
         }
         return FitAndReduce(file, bytes);
     } catch (const CFileException&) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/CFile.h"
+#include "platform/gdi/Dib24.h"
 #include "platform/gdi/Surface.h"
 #include "store/CNoteBook.h"
 
@@ -47,6 +48,8 @@ class COverviewPictures {
     std::vector<Kept> m_kept;
     unsigned long long m_nClock = 0;
     long long m_nReads = 0;
-    // A page-sized ink layer that page files are read into, made at the first read.
+    // A page-sized ink layer that page files of another size are read into, and the stored rows
+    // of one of the page's size, each made at its first read and kept for the next.
     std::unique_ptr<Surface> m_pScratch;
+    std::unique_ptr<Dib24> m_pStored;
 };
