@@ -142,11 +142,32 @@ typedef BYTE Bytes16 __attribute__((vector_size(16)));
 typedef BYTE Bytes32 __attribute__((vector_size(32)));
 typedef Pixel Pixels8 __attribute__((vector_size(32)));
 
+// Eight pixels of a stored row, from x on, folded into the columns' inks: their 24 bytes spread
+// into eight 32-bit lanes by one shuffle, with the opaque byte put in by the same shuffle.
+[[gnu::always_inline]] inline void FoldEight(const BYTE* row, int x, Pixels8& inks,
+                                             Pixels8& common) {
+    Bytes16 low;
+    Bytes16 high;
+    std::memcpy(&low, row + 3 * x, sizeof low);
+    std::memcpy(&high, row + 3 * x + 12, sizeof high);
+    const Bytes32 both =
+        __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const Bytes32 opaque = both | 0xFF;
+    const Bytes32 spread =
+        __builtin_shufflevector(both, opaque, 0, 1, 2, 35, 3, 4, 5, 35, 6, 7, 8, 35, 9, 10, 11, 35,
+                                16, 17, 18, 35, 19, 20, 21, 35, 22, 23, 24, 35, 25, 26, 27, 35);
+    Pixels8 p;
+    std::memcpy(&p, &spread, sizeof p);
+    const Pixels8 key = p == kKeyPixel;
+    inks |= p & ~key;
+    common &= p | key;
+}
+
 // The stored rows of a row of blocks folded into each column's inks: `any` ORs them together (0
 // for none), `all` ANDs them (all ones for none). Where a block's two agree it holds one ink,
 // and that ink is the block's pixel without counting; most inked blocks of handwriting are such.
-// Eight pixels at a time: their 24 bytes spread into eight 32-bit lanes by one shuffle, in the
-// stored row where it lies.
+// Eight columns at a time, in the stored rows where they lie.
 __attribute__((target_clones("avx2", "default"))) void FoldRows(const BYTE* const* rows, int count,
                                                                 int width, Pixel* __restrict any,
                                                                 Pixel* __restrict all) {
@@ -156,25 +177,11 @@ __attribute__((target_clones("avx2", "default"))) void FoldRows(const BYTE* cons
     for (; 3 * std::size_t(x) + 28 <= rowBytes; x += 8) {
         Pixels8 inks = {};
         Pixels8 common = ~inks;
-        for (int y = 0; y < count; ++y) {
-            Bytes16 low;
-            Bytes16 high;
-            std::memcpy(&low, rows[y] + 3 * x, sizeof low);
-            std::memcpy(&high, rows[y] + 3 * x + 12, sizeof high);
-            const Bytes32 both = __builtin_shufflevector(
-                low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
-            const Bytes32 zero = {};
-            const Bytes32 spread = __builtin_shufflevector(
-                both, zero, 0, 1, 2, 32, 3, 4, 5, 32, 6, 7, 8, 32, 9, 10, 11, 32, 16, 17, 18, 32,
-                19, 20, 21, 32, 22, 23, 24, 32, 25, 26, 27, 32);
-            Pixels8 p;
-            std::memcpy(&p, &spread, sizeof p);
-            p |= kOpaque;
-            const Pixels8 key = p == kKeyPixel;
-            inks |= p & ~key;
-            common &= p | key;
-        }
+        // Three rows, as every row of blocks but the last has.
+        FoldEight(rows[0], x, inks, common);
+        FoldEight(rows[1], x, inks, common);
+        FoldEight(rows[2], x, inks, common);
+        for (int y = 3; y < count; ++y) FoldEight(rows[y], x, inks, common);
         std::memcpy(any + x, &inks, sizeof inks);
         std::memcpy(all + x, &common, sizeof common);
     }
@@ -268,11 +275,17 @@ Surface ReduceInk(const Surface& ink) {
 }
 
 Surface ReduceStoredInk(const Dib24& picture) {
+    const CSize size = ReducedSize(picture.width(), picture.height());
+    Surface out(size.cx, size.cy);
+    ReduceStoredInk(picture, out);
+    return out;
+}
+
+void ReduceStoredInk(const Dib24& picture, Surface& out) {
     const int width = picture.width();
     const int height = picture.height();
     const CSize size = ReducedSize(width, height);
-    Surface out(size.cx, size.cy);
-    if (size.cx == 0) return out;
+    if (size.cx == 0 || out.width() != size.cx || out.height() != size.cy) return;
     std::vector<BYTE> keyRow(picture.bytesPerRow());
     for (std::size_t i = 0; i < keyRow.size(); i += 3) {
         keyRow[i] = BYTE(kKeyPixel);
@@ -288,5 +301,4 @@ Surface ReduceStoredInk(const Dib24& picture) {
         ReduceStoredRow(rows, count, width, keyRow.data(), out.row(r), size.cx, folded.data(),
                         folded.data() + width);
     }
-    return out;
 }

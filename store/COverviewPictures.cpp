@@ -26,24 +26,27 @@ Surface* COverviewPictures::Picture(int n) {
             return kept.picture.get();
         }
 
+    // The least recently shown picture makes room, and its pixels are used again for the new one.
+    std::unique_ptr<Surface> spare;
+    if (int(m_kept.size()) == m_nCapacity) {
+        const auto oldest =
+            std::min_element(m_kept.begin(), m_kept.end(),
+                             [](const Kept& a, const Kept& b) { return a.used < b.used; });
+        spare = std::move(oldest->picture);
+        m_kept.erase(oldest);
+    }
     std::unique_ptr<Surface> picture;
     if (n == m_book.GetCurrent()) {
         picture =
             std::make_unique<Surface>(ReduceInk(*m_book.GetCanvas()->GetInkDC()->GetSurface()));
     } else {
-        picture = ReadPicture(n);
-    }
-    if (int(m_kept.size()) == m_nCapacity) {
-        const auto oldest =
-            std::min_element(m_kept.begin(), m_kept.end(),
-                             [](const Kept& a, const Kept& b) { return a.used < b.used; });
-        m_kept.erase(oldest);
+        picture = ReadPicture(n, std::move(spare));
     }
     m_kept.push_back({n, std::move(picture), m_nClock});
     return m_kept.back().picture.get();
 }
 
-std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n) {
+std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n, std::unique_ptr<Surface> spare) {
     ++m_nReads;
     CFile file;
     if (!file.Open(m_book.PageFileName(n), CFile::modeRead | CFile::typeBinary)) return nullptr;
@@ -57,7 +60,7 @@ std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n) {
         file.Seek(0, CFile::begin);
         // A file of the page's own size, as every page the program writes: its stored rows are
         // read into the one buffer kept for them and reduced as they are, without the page's
-        // surface.
+        // surface, into the pixels of the picture that made room where it had them.
         if (bytes == CPageFile::kHeaderSize + 3ull * unsigned(width) * unsigned(height)) {
             CPageFile::FileSource source(file, bytes);
             int rows = 0;
@@ -69,7 +72,11 @@ std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n) {
                     m_pStored = std::make_unique<Dib24>(Dib24::ForOverwrite(width, height));
                 if (source.Read(m_pStored->bits(), unsigned(m_pStored->size())) < m_pStored->size())
                     return nullptr;
-                return std::make_unique<Surface>(ReduceStoredInk(*m_pStored));
+                const CSize size = ReducedSize(width, height);
+                if (!spare || spare->width() != size.cx || spare->height() != size.cy)
+                    spare = std::make_unique<Surface>(size.cx, size.cy);
+                ReduceStoredInk(*m_pStored, *spare);
+                return spare;
             }
             // The same bytes in the other orientation: fitted below, as any other file.
             file.Seek(0, CFile::begin);

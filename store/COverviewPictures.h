@@ -33,7 +33,9 @@ class COverviewPictures {
     int GetKept() const { return int(m_kept.size()); }
 
   private:
-    std::unique_ptr<Surface> ReadPicture(int n);
+    // Page n's picture from its file; spare, when given, is a picture no longer kept whose pixels
+    // may be written over.
+    std::unique_ptr<Surface> ReadPicture(int n, std::unique_ptr<Surface> spare);
     // A file of another size or orientation, fitted to the page as opening it would fit it.
     std::unique_ptr<Surface> FitAndReduce(CFile& file, unsigned long long bytes);
 
