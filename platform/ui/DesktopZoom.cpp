@@ -23,8 +23,10 @@ bool StepDesktopZoom(DesktopZoomStep step) {
     const int zoom =
         steppedZoom(current, as, screen->availableGeometry().size(), screen->devicePixelRatio());
     if (zoom == current) return false;
-    for (TopWindow* top : TopWindow::all())
-        if (top->isAppWindow()) top->setZoom(zoom);
+    if (main != nullptr) {
+        main->screenWindow().setZoom(zoom);
+        for (TopWindow* top : TopWindow::all()) top->followZoom();
+    }
     setChosenZoom(zoom);
     // Kept for the next start where the file can be written; otherwise for this run only.
     desktop_settings::writeZoom(zoom);

@@ -56,7 +56,7 @@ QWidget* ownerWindow() {
 }
 
 int showBox(const MessageBoxRequest& request) {
-    ui_detail::MessageBoxWindow box(request, ui_detail::messageBoxZoom(), ownerWindow());
+    ui_detail::MessageBoxWindow box(request, ownerWindow());
     if (std::function<void()> action = std::exchange(shownAction(), {}))
         QMetaObject::invokeMethod(&box, std::move(action), Qt::QueuedConnection);
     if (const ui_detail::BoxAction& action = everyBox())
@@ -112,6 +112,10 @@ void setEveryBoxAction(BoxAction action) {
 
 bool pressShownBox(int button) {
     return !shownBoxes().empty() && shownBoxes().back()->press(button);
+}
+
+void cancelShownBoxes() {
+    for (MessageBoxWindow* box : shownBoxes()) box->cancel();
 }
 
 }  // namespace ui_detail

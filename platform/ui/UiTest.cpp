@@ -31,6 +31,7 @@
 #include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/ModalRuns.h"
 #include "platform/ui/qt/Post.h"
+#include "platform/ui/qt/ScreenWindow.h"
 #include "platform/ui/qt/SessionEnd.h"
 #include "platform/ui/qt/ShownBoxes.h"
 #include "platform/ui/qt/SliderWindow.h"
@@ -289,7 +290,7 @@ bool RequestClose(CWnd& wnd) {
     TopWindow* top = openTopOf(wnd);
     if (top == nullptr) return false;
     QCloseEvent event;
-    QCoreApplication::sendEvent(&top->host(), &event);
+    QCoreApplication::sendEvent(&top->screenWindow(), &event);
     return true;
 }
 
@@ -458,20 +459,21 @@ bool ChooseMenuItem(CWnd& wnd, UINT command) {
 bool DragToMenuItem(CWnd& wnd, UINT command) {
     TopWindow* top = openTopOf(wnd);
     ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
-    QWindow* window = top ? top->host().windowHandle() : nullptr;
+    QWindow* window = top ? top->host().window()->windowHandle() : nullptr;
     int popup = 0;
     int entry = 0;
     if (bar == nullptr || window == nullptr || !bar->findCommand(command, popup, entry))
         return false;
-    const QPoint button = middle(*top, top->commandBarOrigin(), bar->menuButtonRect(popup));
+    // Host pixels of the screen window, whose native window the events reach.
+    const QPoint host = top->host().mapTo(top->host().window(), QPoint(0, 0));
+    const QPoint button = host + middle(*top, top->commandBarOrigin(), bar->menuButtonRect(popup));
     systemMouse(*window, QEvent::MouseButtonPress, button, Qt::LeftButton, Qt::LeftButton);
     ui_detail::PopupList* list = bar->openList();
     if (list == nullptr) {
         systemMouse(*window, QEvent::MouseButtonRelease, button, Qt::NoButton, Qt::LeftButton);
         return false;
     }
-    const QPoint target =
-        top->host().mapFromGlobal(list->mapToGlobal(list->entryRect(entry).center()));
+    const QPoint target = list->mapTo(top->host().window(), list->entryRect(entry).center());
     // Up the menu in a few steps, as a hand drags.
     for (int step = 1; step <= 4; ++step)
         systemMouse(*window, QEvent::MouseMove, button + (target - button) * step / 4,
@@ -532,7 +534,9 @@ Surface ReadPresented(CWnd& wnd) {
     // Raster back ends (offscreen, xcb) paint widgets into an image.
     const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
     if (image == nullptr) return Surface(0, 0);
-    return toSurface(image->copy(QRect(QPoint(0, 0), top->shown().size())));
+    const int scale = top->displayScale();
+    const QPoint at = top->host().mapTo(top->host().window(), QPoint(0, 0)) * scale / top->zoom();
+    return toSurface(image->copy(QRect(at, top->shown().size())));
 }
 
 Surface RenderWholeWindow(CWnd& wnd) {
@@ -549,7 +553,7 @@ std::vector<Surface> ReadWindowIcon(CWnd& wnd) {
     std::vector<Surface> pictures;
     TopWindow* top = topOf(wnd);
     if (top == nullptr) return pictures;
-    const QIcon icon = top->host().windowIcon();
+    const QIcon icon = top->screenWindow().windowIcon();
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(),
               [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });
@@ -564,6 +568,56 @@ std::vector<Surface> ReadWindowIcon(CWnd& wnd) {
             }
     }
     return pictures;
+}
+
+std::vector<DeviceWindow> ListDeviceWindows() {
+    std::vector<DeviceWindow> windows;
+    const ui_detail::ScreenWindow* screen = ui_detail::ScreenWindow::current();
+    if (screen == nullptr) return windows;
+    const int zoom = screen->zoom();
+    for (const QWidget* w : screen->stack()) {
+        const QRect g = w->geometry();
+        const auto down = [zoom](int v) { return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom); };
+        windows.push_back(
+            {w->windowTitle().toStdU16String(),
+             CRect{down(g.left()), down(g.top()), down(g.right() + zoom), down(g.bottom() + zoom)},
+             CRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1}, !w->isHidden(),
+             screen->isModal(*w)});
+    }
+    return windows;
+}
+
+bool TapScreen(CPoint device) {
+    ui_detail::ScreenWindow* screen = ui_detail::ScreenWindow::current();
+    QWindow* window = screen ? screen->windowHandle() : nullptr;
+    if (window == nullptr) return false;
+    const int zoom = screen->zoom();
+    const QPoint at(device.x * zoom + zoom / 2, device.y * zoom + zoom / 2);
+    systemMouse(*window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    systemMouse(*window, QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton);
+    return true;
+}
+
+Surface ReadScreenWindow() {
+    ui_detail::ScreenWindow* screen = ui_detail::ScreenWindow::current();
+    QBackingStore* store = screen ? screen->backingStore() : nullptr;
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (image == nullptr) return Surface(0, 0);
+    const int scale = ui_detail::displayScale(screen->zoom(), screen->devicePixelRatio());
+    return toSurface(image->copy(QRect(QPoint(0, 0), screen->size() * scale / screen->zoom())));
+}
+
+Surface GrabDeviceWindow(std::size_t index) {
+    ui_detail::ScreenWindow* screen = ui_detail::ScreenWindow::current();
+    if (screen == nullptr) return Surface(0, 0);
+    const std::vector<QWidget*> windows = screen->stack();
+    if (index >= windows.size()) return Surface(0, 0);
+    return toSurface(windows[index]->grab().toImage());
+}
+
+Surface ReadScreenBackground() {
+    const ui_detail::ScreenWindow* screen = ui_detail::ScreenWindow::current();
+    return screen ? screen->background() : Surface(0, 0);
 }
 
 struct PaintWatch::Filter : QObject {

@@ -77,7 +77,7 @@ TEST_F(ZoomTest, KeysStepTheZoomAndTheWindowShowsTheSamePageCrisp) {
         ASSERT_TRUE(uitest::InjectStylus(dlg, uitest::Stylus::Move, CPoint{120, 200}));
         ASSERT_TRUE(uitest::InjectStylus(dlg, uitest::Stylus::Up, CPoint{120, 200}));
         const Surface page = uitest::ReadScreen(dlg);
-        const QPoint centre = dlg.m_hWnd->widget()->geometry().center();
+        const QPoint centre = dlg.m_hWnd->widget()->window()->geometry().center();
 
         const struct {
             const char* what;
@@ -97,7 +97,8 @@ TEST_F(ZoomTest, KeysStepTheZoomAndTheWindowShowsTheSamePageCrisp) {
             SCOPED_TRACE(s.what);
             ASSERT_TRUE(uitest::PressKey(dlg, s.key, s.modifiers));
             ASSERT_NO_FATAL_FAILURE(ExpectShownAtZoom(dlg, s.zoom));
-            EXPECT_LE((dlg.m_hWnd->widget()->geometry().center() - centre).manhattanLength(), 1)
+            EXPECT_LE(
+                (dlg.m_hWnd->widget()->window()->geometry().center() - centre).manhattanLength(), 1)
                 << "resized about its centre";
             const Surface now = uitest::ReadScreen(dlg);
             EXPECT_TRUE(std::equal(page.data(), page.data() + 240 * 268, now.data()))

@@ -24,6 +24,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 folder="$SKRIVO_ROOT/My documents/Skrivo Doc"
 page="$folder/notefile0.dat"
+. "$(dirname "$0")/device-windows.sh"
 
 # Starts an X server of this script's own, one at a time: the one before is ended first. Its
 # display number comes back through the pipe once it accepts clients; SKRIVO_TEST_DISPLAY picks
@@ -48,10 +49,12 @@ start_x() {
 # Starts the program and waits for its window (closing the About box of a first start when asked
 # to). Sets app and note.
 start_app() {
+    rm -f "$SKRIVO_WINDOW_LIST"
     "$skrivo" 2>>"$work/stderr" &
     app=$!
     pids+=("$app")
-    note=$(xdotool search --sync --onlyvisible --name '^Skrivo 1\.03$' | head -1)
+    device_window '^Skrivo 1\.03$' >/dev/null
+    note=$(screen_window)
 }
 
 # A stroke along page row $1 from x 20 to x 120; the page starts below the 26-pixel task bar.
@@ -82,10 +85,11 @@ settle() { sleep 0.3; }
 start_x
 
 # A first start shows the About box: a signal ends the program from inside the box's loop.
+rm -f "$SKRIVO_WINDOW_LIST"
 "$skrivo" 2>>"$work/stderr" &
 app=$!
 pids+=("$app")
-xdotool search --sync --onlyvisible --name '^About$' >/dev/null
+device_window '^About$' >/dev/null
 kill -TERM "$app"
 wait_app
 [ "$status" -eq 0 ] || fail "SIGTERM with the About box open: status $status"
@@ -114,8 +118,8 @@ status=0
 timeout 20 tail --pid="$second" -f /dev/null || fail "the second start did not end"
 wait "$second" || status=$?
 [ "$status" -eq 0 ] || fail "the second start: status $status"
-windows=$(xdotool search --onlyvisible --name '^Skrivo 1\.03$' | wc -l)
-[ "$windows" -eq 1 ] || fail "$windows note windows after the second start"
+windows=$(xdotool search --onlyvisible --class '^skrivo$' | wc -l)
+[ "$windows" -eq 1 ] || fail "$windows windows after the second start"
 kill -0 "$first" || fail "the first program ended"
 kill -TERM "$first"
 wait_app
@@ -163,13 +167,13 @@ pids+=("$holder")
 for _ in $(seq 1 50); do [ -e "$lockfile" ] && break; sleep 0.1; done
 files() { find "$SKRIVO_ROOT" "$SKRIVO_REGISTRY" -printf '%p %s %T@ %C@ %i\n' | sort; }
 before=$(files)
+rm -f "$SKRIVO_WINDOW_LIST"
 "$skrivo" 2>>"$work/stderr" &
 app=$!
 pids+=("$app")
-box=$(xdotool search --sync --onlyvisible --name '^Skrivo$' | head -1)
-[ "$(xdotool search --onlyvisible --name '^Skrivo 1\.03$' | wc -l)" -eq 0 ] ||
-    fail "a note window opened on a locked book"
-xdotool windowfocus --sync "$box" key Return
+device_window '^Skrivo$' >/dev/null
+[ -z "$(device_windows_now '^Skrivo 1\.03$')" ] || fail "a note window opened on a locked book"
+xdotool windowfocus --sync "$(screen_window)" key Return
 wait_app
 [ "$status" -eq 1 ] || fail "a locked book: status $status"
 [ "$(files)" = "$before" ] || fail "a locked book: files changed"

@@ -21,9 +21,10 @@ alive() {
 
 "$skrivo" >"$work/log" 2>&1 &
 app=$!
-about=$(xdotool search --sync --onlyvisible --name '^About$' | head -1)
-xdotool mousemove --window "$about" 100 100 click 1
-note=$(xdotool search --sync --onlyvisible --name '^Skrivo 1\.03$' | head -1)
+device_window '^About$' >/dev/null
+note=$(screen_window)
+xdotool mousemove --window "$note" 100 100 click 1
+no_device_window '^About$'
 
 stroke() {
     xdotool mousemove --window "$note" $(at "$1" "$2") mousedown 1 \
@@ -43,7 +44,7 @@ menu() {
     alive "when $1 was chosen"
 }
 # A question's box by its caption: "Confirm", or the program's name alone.
-box() { xdotool search --onlyvisible --name '^(Confirm|Skrivo)$' 2>/dev/null | head -1; }
+box() { device_windows_now '^(Confirm|Skrivo)$'; }
 # Waits up to ten seconds for the box to be shown (up), or gone (down).
 await() {
     for _ in $(seq 50); do

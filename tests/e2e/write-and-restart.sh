@@ -8,14 +8,6 @@ skrivo=$1
 . "$(dirname "$0")/own-display.sh"
 fail() { echo "$*" >&2; exit 1; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-# The first visible window named like the pattern, once there is one; xdotool's own wait has no
-# end, so a window that never comes fails the run here rather than at the test's time limit.
-window() {
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1) || true
-    [ -n "$id" ] || fail "no window named $1 within 20 s"
-    echo "$id"
-}
 # What the note window shows at page point (x, y), as rrggbb.
 shown() {
     import -window "$note" -crop "1x1+$(($1 * zoom))+$(((26 + $2) * zoom))" -depth 8 txt:- |
@@ -24,9 +16,10 @@ shown() {
 
 "$skrivo" &
 app=$!
-about=$(window '^About$')
-click "$about" 100 100
-note=$(window '^Skrivo 1\.03$')
+device_window '^About$' >/dev/null
+note=$(screen_window)
+click "$note" 100 100
+no_device_window '^About$'
 
 # A stroke along page row 100 from x 20 to x 120, in screen pixels of the zoomed window; the page
 # starts below the 26-pixel task bar.
@@ -53,10 +46,12 @@ grep -q '"recentpg"=hex:01,00,00,00' "$SKRIVO_REGISTRY" || { echo "recentpg not 
 # runs inside the note window's set-up, so a note window that shows means none came; the stroke
 # is then on the screen, and the page file and the recent page are as the first run left them.
 cp "$page" "$work/first-run.dat"
+rm -f "$SKRIVO_WINDOW_LIST"
 "$skrivo" &
 app=$!
-note=$(window '^Skrivo 1\.03$')
-[ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] || fail "the About box came again"
+device_window '^Skrivo 1\.03$' >/dev/null
+note=$(screen_window)
+[ -z "$(device_windows_now '^About$')" ] || fail "the About box came again"
 # The host paints the window once it is mapped: the stroke shows within the wait.
 for _ in $(seq 50); do
     [ "$(shown 60 100)" = "ffffff" ] && break

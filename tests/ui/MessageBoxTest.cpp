@@ -40,7 +40,8 @@ TEST_F(UiTest, ABoxIsDrawnAtTheZoomAndNoWiderThanTheScreen) {
         const int zooms[] = {1, 3};
         for (int i = 0; i < 2; ++i) {
             const int z = zooms[i];
-            ui_detail::MessageBoxWindow box(request, z, nullptr);
+            uitest::SetZoom(z);
+            ui_detail::MessageBoxWindow box(request, nullptr);
             box.adjustSize();
             size[i] = box.size();
             EXPECT_LE(size[i].width(), 240 * z) << "zoom " << z;
@@ -67,7 +68,7 @@ TEST_F(UiTest, ABoxIsAnsweredByEnterAndEscape) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        ui_detail::MessageBoxWindow box({u"Question?", u"Skrivo", c.type}, 2, nullptr);
+        ui_detail::MessageBoxWindow box({u"Question?", u"Skrivo", c.type}, nullptr);
         QTimer::singleShot(0, &box, [&box, key = c.key] {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QCoreApplication::sendEvent(&box, &press);

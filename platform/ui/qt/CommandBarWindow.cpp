@@ -179,7 +179,7 @@ void CommandBarWindow::open(int i) {
     }
     if (entries.empty()) return;
     m_open = i;
-    m_list = new PopupList(std::move(entries), style, top().zoom(), current,
+    m_list = new PopupList(std::move(entries), style, current,
                            [this, i](int choice) { closed(i, choice); });
     m_list->passKeysTo([host = QPointer<QWidget>(top().widget())](const QKeyEvent& event) {
         if (host == nullptr) return;
@@ -189,7 +189,7 @@ void CommandBarWindow::open(int i) {
     });
     const QRect r = itemRect(item);
     const int zoom = top().zoom();
-    const QPoint barTop = top().widget()->mapToGlobal(top().commandBarOrigin());
+    const QPoint barTop = top().widget()->mapTo(&top().screenWindow(), top().commandBarOrigin());
     // Lists open over the page, just above the bar.
     m_list->openAt(QRect(barTop.x() + r.x() * zoom, barTop.y(), r.width() * zoom, kHeight * zoom));
     top().presentCommandBar();

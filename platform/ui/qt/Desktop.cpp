@@ -46,15 +46,13 @@ bool grab(Surface& screen, const QRect& hostArea) {
     return true;
 }
 
-void copyPicture(Surface& screen, int areaTop) {
+void copyPicture(Surface& screen) {
     const std::optional<Surface>& desktop = picture();
     if (!desktop) return;
     const int width = std::min(screen.width(), desktop->width());
-    for (int y = 0; y < screen.height(); ++y) {
-        const int from = y + areaTop;
-        if (from < 0 || from >= desktop->height()) continue;
-        std::memcpy(screen.row(y), desktop->row(from), std::size_t(width) * sizeof(Pixel));
-    }
+    const int height = std::min(screen.height(), desktop->height());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(screen.row(y), desktop->row(y), std::size_t(width) * sizeof(Pixel));
 }
 
 }  // namespace
@@ -63,8 +61,10 @@ void setDesktopPicture(const Surface& desktop) {
     picture() = desktop;
 }
 
-void fillWithDesktop(Surface& screen, const QRect& hostArea, int areaTop) {
-    if (!grab(screen, hostArea)) copyPicture(screen, areaTop);
+Surface desktopUnder(const QRect& hostArea, QSize size) {
+    Surface screen(size.width(), size.height());
+    if (!grab(screen, hostArea)) copyPicture(screen);
+    return screen;
 }
 
 }  // namespace ui_detail

@@ -1,16 +1,17 @@
-// What an application window's screen holds before it is first drawn: the desktop under its
-// application area where the host lets us grab it, else the program's desktop picture.
+// What the device screen shows before any window covers it: the desktop under the screen where
+// the host lets us grab it, else the program's desktop picture.
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include "platform/gdi/Surface.h"
 
 namespace ui_detail {
 
 void setDesktopPicture(const Surface& picture);
-// screen: the application area's pixels; hostArea: where that area will lie on the desktop, in
-// global host pixels; areaTop: the area's first row on the device screen.
-void fillWithDesktop(Surface& screen, const QRect& hostArea, int areaTop);
+// The device screen's pixels (size, device pixels) for hostArea, where the screen will lie on the
+// desktop in global host pixels; white where there is neither a grab nor a picture.
+Surface desktopUnder(const QRect& hostArea, QSize size);
 
 }  // namespace ui_detail

@@ -14,6 +14,7 @@
 #include "platform/ui/qt/InputRouter.h"
 #include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/Presenter.h"
+#include "platform/ui/qt/ScreenWindow.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace ui_detail {
@@ -26,8 +27,9 @@ QPoint hostPoint(const QSinglePointEvent* event) {
 
 }  // namespace
 
-HostWidget::HostWidget(TopWindow& top)
-    : QWidget(nullptr, top.isAppWindow() ? Qt::Window : Qt::Dialog), m_top(&top) {
+HostWidget::HostWidget(TopWindow& top) : QWidget(&top.screenWindow()), m_top(&top) {
+    // Shown only when the window is, not with the screen.
+    hide();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Qt merges the moves that queue up while the program is busy (on X11 it does by default);
@@ -42,7 +44,14 @@ bool HostWidget::stylusHeld() const {
 }
 
 void HostWidget::paintEvent(QPaintEvent* event) {
-    if (m_top != nullptr) m_top->presenter().paint(*this, event->region(), redirected(nullptr));
+    if (m_top == nullptr) return;
+    QPoint redirection;
+    const QPaintDevice* target = redirected(&redirection);
+    m_top->presenter().paint(*this, event->region(), target, redirection);
+}
+
+bool HostWidget::focusNextPrevChild(bool next) {
+    return focusWithin(*this, next);
 }
 
 void HostWidget::mousePressEvent(QMouseEvent* event) {
@@ -103,6 +112,7 @@ void HostWidget::wheelEvent(QWheelEvent* event) {
                              modifierFlagsOf(event->modifiers()));
 }
 
+// The screen's close box, while this window is on top.
 void HostWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_top != nullptr) m_top->input().closeRequested();

@@ -1,6 +1,7 @@
-// The Qt widget of a top-level window. Its paint is the window presenter's, and it turns the
-// host's mouse, pen tablet, keys, wheel and close requests into the device's terms (host pixels,
-// the left button or the pen's tip or eraser, virtual keys) for the window's input routing.
+// The Qt widget of a top-level window, a child of the screen window. Its paint is the window
+// presenter's, and it turns the host's mouse, pen tablet, keys, wheel and close requests into the
+// device's terms (host pixels, the left button or the pen's tip or eraser, virtual keys) for the
+// window's input routing.
 #pragma once
 
 #include <QWidget>
@@ -28,6 +29,7 @@ class HostWidget : public QWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     TopWindow* m_top;

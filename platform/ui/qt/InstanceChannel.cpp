@@ -86,8 +86,7 @@ int connectTo(const std::string& path) {
 
 void bringToFront(CWnd* wnd) {
     if (wnd == nullptr || wnd->m_hWnd == nullptr) return;
-    QWidget* widget = wnd->m_hWnd->top().widget();
-    if (widget == nullptr) return;
+    QWidget* widget = &wnd->m_hWnd->top().screenWindow();
     if (widget->isMinimized()) widget->showNormal();
     widget->raise();
     widget->activateWindow();

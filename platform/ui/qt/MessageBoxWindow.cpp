@@ -2,16 +2,17 @@
 // wrapped to what is left of the 240-pixel screen, buttons of 75 x 23.
 #include "platform/ui/qt/MessageBoxWindow.h"
 
-#include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/ui/qt/ScreenWindow.h"
 #include "platform/ui/qt/Text.h"
-#include "platform/ui/qt/TopWindow.h"
-#include "platform/ui/qt/Zoom.h"
 
 namespace ui_detail {
 
@@ -38,11 +39,19 @@ QStyle::StandardPixmap iconFor(unsigned type) {
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, int zoom, QWidget* parent)
-    : QDialog(parent), m_yesNo((request.type & 0x0Fu) == MB_YESNO) {
-    const int z = std::max(1, zoom);
+MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, const QWidget* over)
+    : MessageBoxWindow(request, over, ScreenWindow::acquire()) {}
+
+MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, const QWidget* over,
+                                   std::shared_ptr<ScreenWindow> screen)
+    : QWidget(screen.get()),
+      m_screen(std::move(screen)),
+      m_yesNo((request.type & 0x0Fu) == MB_YESNO) {
+    const int z = m_screen->zoom();
+    hide();
+    // Painted whole, as a window of the desktop is: the palette's window colour under the layout.
+    setAutoFillBackground(true);
     setWindowTitle(toQString(request.caption));
-    setModal(true);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(kFontPixels * z);
     setFont(font);
@@ -78,6 +87,8 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, int zoom, Q
     buttons->addStretch();
     auto addButton = [&](const QString& label, int result) {
         auto* button = new QPushButton(label, this);
+        // As in a dialog of the desktop: the focused button answers Enter, and looks it.
+        button->setAutoDefault(true);
         button->setFixedSize(kButtonWidth * z, kButtonHeight * z);
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         buttons->addWidget(button);
@@ -91,6 +102,19 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, int zoom, Q
     first->setFocus();
     buttons->addStretch();
     top->addLayout(buttons);
+
+    // Centred over the window it stands over, on whole device pixels, and kept on the screen.
+    adjustSize();
+    const QRect room = m_screen->rect();
+    QRect geometry(QPoint(0, 0), size());
+    geometry.moveCenter((over != nullptr ? over->geometry() : room).center());
+    const int x = std::clamp(geometry.left(), 0, std::max(0, room.width() - width()));
+    const int y = std::clamp(geometry.top(), 0, std::max(0, room.height() - height()));
+    move(x / z * z, y / z * z);
+}
+
+MessageBoxWindow::~MessageBoxWindow() {
+    m_screen->withdraw(*this);
 }
 
 bool MessageBoxWindow::press(int result) {
@@ -103,16 +127,46 @@ bool MessageBoxWindow::press(int result) {
 }
 
 int MessageBoxWindow::run() {
-    const int result = exec();
-    if (result == IDOK || result == IDYES || result == IDNO) return result;
-    // Escape or the close box.
-    return m_yesNo ? IDNO : IDOK;
+    m_screen->bringUp(*this, true);
+    m_loop.exec();
+    m_screen->withdraw(*this);
+    return m_result;
 }
 
-int messageBoxZoom() {
-    for (const TopWindow* top : TopWindow::all())
-        if (top->isAppWindow()) return top->zoom();
-    return zoomForNewWindow();
+void MessageBoxWindow::done(int result) {
+    m_result = result;
+    m_loop.exit(0);
+}
+
+void MessageBoxWindow::cancel() {
+    // Escape or the close box.
+    done(m_yesNo ? IDNO : IDOK);
+}
+
+void MessageBoxWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+            case Qt::Key_Escape:
+                cancel();
+                return;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                m_buttons.front().second->click();
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MessageBoxWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cancel();
+}
+
+bool MessageBoxWindow::focusNextPrevChild(bool next) {
+    return focusWithin(*this, next);
 }
 
 }  // namespace ui_detail

@@ -1,17 +1,11 @@
 // Sizes and places of a top-level window.
 #include "platform/ui/qt/Placement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
 #include <algorithm>
 
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CWnd.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/qt/CommandBarWindow.h"
 #include "platform/ui/qt/TaskBar.h"
-#include "platform/ui/qt/Window.h"
 
 namespace ui_detail {
 
@@ -65,26 +59,16 @@ QPoint Placement::commandBarOrigin() const {
     return QPoint(0, (kScreenHeight - CommandBarWindow::kHeight) * m_zoom);
 }
 
-CRect Placement::windowRect(QPoint hostTopLeft) const {
-    if (m_appWindow)
-        return CRect{0, TaskBar::kHeight, m_clientSize.width(),
-                     TaskBar::kHeight + m_clientSize.height()};
-    const QPoint at = hostTopLeft / m_zoom;
-    return CRect{at.x(), at.y(), at.x() + m_clientSize.width(), at.y() + m_clientSize.height()};
+QPoint Placement::screenTopLeft() const {
+    if (m_appWindow) return QPoint(0, 0);
+    QRect geometry(QPoint(0, 0), hostSize());
+    geometry.moveCenter(QRect(0, 0, kScreenWidth, kScreenHeight).center());
+    return geometry.topLeft();
 }
 
-QRect Placement::hostGeometry(const QWidget& host) const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    if (!m_appWindow) {
-        const CWinApp* app = AfxGetApp();
-        const CWnd* main = app ? app->m_pMainWnd : nullptr;
-        const QWidget* over = main && main->m_hWnd ? main->m_hWnd->widget() : nullptr;
-        if (over && over != &host && over->isVisible()) area = over->geometry();
-    }
-    QRect geometry(QPoint(0, 0), host.size());
-    geometry.moveCenter(area.center());
-    return geometry;
+CRect Placement::windowRect() const {
+    const QPoint at = screenTopLeft() + QPoint(0, clientTop());
+    return CRect{at.x(), at.y(), at.x() + m_clientSize.width(), at.y() + m_clientSize.height()};
 }
 
 }  // namespace ui_detail

@@ -1,7 +1,7 @@
-// Where a top-level window's pixels lie: its client size (from the template; an application
+// Where a device window's pixels lie: its client size (from the template; an application
 // window's is the device screen less its two bars), the zoom, where the client area and the
-// command bar lie in the host widget, and where the host goes on the desktop. Dialog units become
-// pixels here, with the device's base units.
+// command bar lie in the host widget, and where the window stands on the device screen. Dialog
+// units become pixels here, with the device's base units.
 #pragma once
 
 #include <QPoint>
@@ -10,8 +10,6 @@
 
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/DialogTemplate.h"
-
-class QWidget;
 
 namespace ui_detail {
 
@@ -42,12 +40,10 @@ class Placement {
     QRect clientHostRect() const;
     QPoint commandBarOrigin() const;
 
-    // In device pixels: an application window's client area on the device screen, else where the
-    // host widget (at hostTopLeft, in host pixels of the desktop) puts it.
-    CRect windowRect(QPoint hostTopLeft) const;
-    // The host's geometry on the desktop: centred on the primary screen's available area, and a
-    // dialog over the shown main window (host is the widget to place, never the one to centre on).
-    QRect hostGeometry(const QWidget& host) const;
+    // Device pixels of the screen: where the host widget's top-left corner stands (an
+    // application window fills the screen; a dialog is centred on it), and the client area there.
+    QPoint screenTopLeft() const;
+    CRect windowRect() const;
 
   private:
     bool m_appWindow;

@@ -1,29 +1,39 @@
 // The list is drawn at device resolution into an image and shown at the zoom.
 #include "platform/ui/qt/PopupList.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/ui/qt/DeviceArt.h"
+#include "platform/ui/qt/ScreenWindow.h"
 
 namespace ui_detail {
 
-PopupList::PopupList(std::vector<Entry> entries, Style style, int zoom, int current,
+PopupList::PopupList(std::vector<Entry> entries, Style style, int current,
                      std::function<void(int)> closed)
-    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
+    : PopupList(std::move(entries), style, current, std::move(closed), ScreenWindow::acquire()) {}
+
+PopupList::PopupList(std::vector<Entry> entries, Style style, int current,
+                     std::function<void(int)> closed, std::shared_ptr<ScreenWindow> screen)
+    : QWidget(screen.get()),
+      m_screen(std::move(screen)),
       m_entries(std::move(entries)),
       m_style(style),
-      m_zoom(zoom),
+      m_zoom(m_screen->zoom()),
       m_highlight(current),
       m_closed(std::move(closed)) {
+    hide();
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFixedSize(deviceWidth() * m_zoom, deviceHeight() * m_zoom);
+}
+
+PopupList::~PopupList() {
+    if (mouseGrabber() == this) releaseMouse();
 }
 
 int PopupList::deviceWidth() const {
@@ -62,14 +72,15 @@ int PopupList::entryAt(const QPointF& pos) const {
 
 void PopupList::openAt(const QRect& anchor) {
     QPoint at(anchor.left(), anchor.top() - height());
-    if (const QScreen* screen = QGuiApplication::screenAt(anchor.center())) {
-        const QRect room = screen->availableGeometry();
-        if (at.y() < room.top()) at.setY(anchor.bottom() + 1);
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-    }
+    const QRect room = m_screen->rect();
+    if (at.y() < room.top()) at.setY(anchor.bottom() + 1);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
     move(at);
-    show();
     setFocus();
+    m_screen->bringUp(*this, false);
+    // As a pop-up of the desktop grabs the pointer: the press that opened the list drags on in it,
+    // and a press outside closes it.
+    grabMouse();
 }
 
 void PopupList::paintEvent(QPaintEvent*) {
@@ -163,6 +174,8 @@ void PopupList::choose(int index) {
 
 void PopupList::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    if (mouseGrabber() == this) releaseMouse();
+    m_screen->withdraw(*this);
     if (auto closed = std::exchange(m_closed, nullptr)) closed(m_choice);
 }
 

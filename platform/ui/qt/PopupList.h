@@ -1,14 +1,19 @@
 // A pop-up list drawn as the handheld draws it: the command bar's menu and its combo boxes' lists.
-// It tells its owner once, when it closes, which entry was chosen (or -1).
+// A device window on the screen window, on top of the others; while open it takes the pointer (a
+// press outside closes it) and the keyboard. It tells its owner once, when it closes, which entry
+// was chosen (or -1).
 #pragma once
 
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ui_detail {
+
+class ScreenWindow;
 
 class PopupList : public QWidget {
   public:
@@ -25,10 +30,12 @@ class PopupList : public QWidget {
     static constexpr Style kMenu{18, 7, 10, 60};
     static constexpr Style kList{14, 7, 2, 0};
 
-    PopupList(std::vector<Entry> entries, Style style, int zoom, int current,
+    PopupList(std::vector<Entry> entries, Style style, int current,
               std::function<void(int)> closed);
+    ~PopupList() override;
 
-    // Opens just above anchor (global host pixels), or below it where there is no room above.
+    // Opens just above anchor (host pixels of the screen window), or below it where there is no
+    // room above, kept inside the screen.
     void openAt(const QRect& anchor);
     // Drops the owner's callbacks; for an owner that goes while the list is open.
     void forget() {
@@ -52,6 +59,8 @@ class PopupList : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    PopupList(std::vector<Entry> entries, Style style, int current, std::function<void(int)> closed,
+              std::shared_ptr<ScreenWindow> screen);
     int deviceWidth() const;
     int deviceHeight() const;
     int entryTop(int index) const;
@@ -59,6 +68,7 @@ class PopupList : public QWidget {
     void step(int direction);
     void choose(int index);
 
+    std::shared_ptr<ScreenWindow> m_screen;
     std::vector<Entry> m_entries;
     Style m_style;
     int m_zoom;

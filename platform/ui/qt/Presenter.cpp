@@ -39,11 +39,13 @@ bool takesOpaqueWords(QImage::Format format) {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
-void copyBlock(const QImage& from, const QRect& block, QImage& to) {
-    const QRect r = block.intersected(from.rect());
+// The block of from (its pixels) to the same block of to moved by offset, cut to both images.
+void copyBlock(const QImage& from, const QRect& block, QImage& to, QPoint offset) {
+    const QRect r = block.intersected(from.rect()).intersected(to.rect().translated(-offset));
+    if (r.isEmpty()) return;
     const std::size_t bytes = std::size_t(r.width()) * sizeof(QRgb);
     for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + std::size_t(r.left()) * sizeof(QRgb),
+        std::memcpy(to.scanLine(y + offset.y()) + std::size_t(r.left() + offset.x()) * sizeof(QRgb),
                     from.constScanLine(y) + std::size_t(r.left()) * sizeof(QRgb), bytes);
 }
 
@@ -130,17 +132,23 @@ void Presenter::renderScreen(QImage& image, const QRect& block) const {
 }
 
 // Only the exposed part, copied one to one from the shown image: straight into the backing
-// store's pixels where the paint goes there and they are an image of 32-bit words at the same
+// store's pixels where the paint goes there (Qt redirects a child widget's paint to its window's
+// store, offset by the widget's place in it) and they are an image of 32-bit words at the same
 // ratio (so for every stylus move on the offscreen and the xcb back ends), else through a painter
 // (a grab, a 16-bit or colour-swapped X visual).
-void Presenter::paint(QWidget& host, const QRegion& region, const QPaintDevice* target) const {
+void Presenter::paint(QWidget& host, const QRegion& region, const QPaintDevice* target,
+                      QPoint redirection) const {
     const qreal ratio = m_shown.devicePixelRatio();
     QBackingStore* store = host.backingStore();
     QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
-    auto* pixels = target == nullptr || target == device ? dynamic_cast<QImage*>(device) : nullptr;
+    auto* pixels = target == device ? dynamic_cast<QImage*>(device) : nullptr;
     if (pixels != nullptr && takesOpaqueWords(pixels->format()) &&
-        pixels->devicePixelRatio() == ratio && pixels->size() == m_shown.size()) {
-        for (const QRect& r : region) copyBlock(m_shown, displayBlock(r, ratio), *pixels);
+        pixels->devicePixelRatio() == ratio) {
+        // Host pixels of the widget to host pixels of the store's window.
+        const QPoint offset = -redirection;
+        for (const QRect& r : region)
+            copyBlock(m_shown, displayBlock(r, ratio), *pixels,
+                      displayBlock(QRect(offset, QSize(0, 0)), ratio).topLeft());
         return;
     }
     QPainter painter(&host);

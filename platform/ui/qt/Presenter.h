@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
 #include "platform/gdi/GdiTypes.h"
 
@@ -52,10 +53,12 @@ class Presenter {
     // What presentAll would show now, made apart from the shown image.
     QImage renderAfresh() const;
 
-    // The host widget's paint of region (host pixels). target: where Qt sends the host's paint
-    // (its backing store's pixels in a paint of the window, an image in a grab or render; null
-    // where it sends it nowhere else).
-    void paint(QWidget& host, const QRegion& region, const QPaintDevice* target) const;
+    // The host widget's paint of region (host pixels of the widget). target: where Qt sends the
+    // host's paint (its window's backing store in a paint of the window, an image in a grab or
+    // render; null where it sends it nowhere else), with the redirection's offset (the negated
+    // place of the widget in that device).
+    void paint(QWidget& host, const QRegion& region, const QPaintDevice* target,
+               QPoint redirection) const;
 
   private:
     void renderAll(QImage& image) const;

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QWidget>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -18,8 +17,8 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/qt/Guarded.h"
-#include "platform/ui/qt/MessageBoxWindow.h"
 #include "platform/ui/qt/ModalRuns.h"
+#include "platform/ui/qt/ShownBoxes.h"
 
 namespace ui_detail {
 
@@ -102,10 +101,7 @@ void endSession() {
     if (g_ending) return;
     g_ending = true;
     // Each box's own loop ends as its Cancel (No for a question) ends it, once control is back.
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = dynamic_cast<MessageBoxWindow*>(widget); box != nullptr && box->isVisible())
-            box->reject();
-    }
+    cancelShownBoxes();
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->m_pMainWnd : nullptr;
     endRunsAbove(main);

@@ -13,5 +13,7 @@ void setEveryBoxAction(BoxAction action);
 // Presses a button (IDOK, IDYES, IDNO) of the innermost box shown; false when no box is shown or
 // it has no such button.
 bool pressShownBox(int button);
+// Ends every box shown as its close box would, each once control is back in its loop.
+void cancelShownBoxes();
 
 }  // namespace ui_detail

@@ -1,22 +1,18 @@
 // Top-level windows: what they are, their screen and its drawing contexts, paints and posted tasks.
 #include "platform/ui/qt/TopWindow.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QScreen>
 #include <algorithm>
 #include <utility>
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/IconResource.h"
 #include "platform/ui/qt/CommandBarWindow.h"
-#include "platform/ui/qt/Desktop.h"
 #include "platform/ui/qt/DeviceArt.h"
 #include "platform/ui/qt/HostWidget.h"
 #include "platform/ui/qt/Post.h"
 #include "platform/ui/qt/Text.h"
-#include "platform/ui/qt/Zoom.h"
 
 namespace ui_detail {
 
@@ -40,7 +36,8 @@ TopWindow::TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent)
       m_owner(owner),
       m_parent(parent),
       m_template(dialog),
-      m_placement(dialog, zoomForNewWindow()),
+      m_screenWindow(ScreenWindow::acquire()),
+      m_placement(dialog, m_screenWindow->zoom()),
       m_screen(m_placement.clientSize().width(), m_placement.clientSize().height()),
       m_host(new HostWidget(*this)),
       m_taskBar(taskBarFor(dialog, m_placement)),
@@ -49,16 +46,23 @@ TopWindow::TopWindow(CWnd& owner, const DialogTemplate& dialog, CWnd* parent)
       m_input(*this) {
     registry().push_back(this);
     m_host->setWindowTitle(toQString(dialog.caption));
+    if (isAppWindow()) m_screenWindow->setWindowTitle(toQString(dialog.caption));
     sizeHost();
     m_controls = ControlSet::fromTemplate(*this, m_placement, m_template.items);
-    placeOnDesktop();
+    if (isAppWindow()) {
+        // The application area holds what the screen showed there before the window came.
+        const Surface& below = m_screenWindow->background();
+        for (int y = 0; y < m_screen.height() && y + TaskBar::kHeight < below.height(); ++y)
+            std::copy_n(below.row(y + TaskBar::kHeight), std::min(m_screen.width(), below.width()),
+                        m_screen.row(y));
+    }
     presentAll();
 }
 
 TopWindow::~TopWindow() {
     std::erase(registry(), this);
     m_host->forget();
-    m_host->hide();
+    m_screenWindow->withdraw(*m_host);
 }
 
 const std::vector<TopWindow*>& TopWindow::all() {
@@ -71,43 +75,25 @@ QWidget* TopWindow::widget() const {
 
 void TopWindow::sizeHost() {
     m_host->setFixedSize(m_placement.hostSize() * zoom());
+    centre();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, (m_template.fontSize * 4 + 1) / 3) * zoom());
     m_host->setFont(font);
 }
 
-bool TopWindow::setZoom(int zoom) {
+bool TopWindow::followZoom() {
+    const int zoom = m_screenWindow->zoom();
     if (zoom == this->zoom()) return true;
-    if (!m_controls.empty() || zoom < 1) return false;
-    const QPoint centre = m_host->geometry().center();
+    if (!m_controls.empty()) return false;
     m_placement.setZoom(zoom);
     sizeHost();
     m_presenter.rezoom();
-    QRect geometry(QPoint(0, 0), m_host->size());
-    geometry.moveCenter(centre);
-    if (const QScreen* screen = m_host->screen()) {
-        const QRect room = screen->availableGeometry();
-        geometry.moveLeft(std::clamp(geometry.left(), room.left(),
-                                     std::max(room.left(), room.right() + 1 - geometry.width())));
-        geometry.moveTop(std::clamp(geometry.top(), room.top(),
-                                    std::max(room.top(), room.bottom() + 1 - geometry.height())));
-    }
-    m_host->setGeometry(geometry);
     presentAll();
     return true;
 }
 
-void TopWindow::placeOnDesktop() {
-    centre();
-    if (isAppWindow()) {
-        const QRect host = m_host->geometry();
-        fillWithDesktop(m_screen, QRect(host.topLeft() + clientOrigin(), clientHostRect().size()),
-                        TaskBar::kHeight);
-    }
-}
-
 void TopWindow::centre() {
-    m_host->setGeometry(m_placement.hostGeometry(*m_host));
+    m_host->move(m_placement.screenTopLeft() * zoom());
 }
 
 CRect TopWindow::clientRect() const {
@@ -116,7 +102,7 @@ CRect TopWindow::clientRect() const {
 }
 
 CRect TopWindow::windowRect() const {
-    return m_placement.windowRect(m_host->geometry().topLeft());
+    return m_placement.windowRect();
 }
 
 void TopWindow::move(const CRect&) {
@@ -124,16 +110,18 @@ void TopWindow::move(const CRect&) {
 }
 
 void TopWindow::show(bool visible) {
-    m_host->setVisible(visible);
-    if (!visible) return;
-    m_host->raise();
-    m_host->activateWindow();
+    if (!visible) {
+        m_screenWindow->withdraw(*m_host);
+        return;
+    }
     if (m_controls.empty()) m_host->setFocus();
+    m_screenWindow->bringUp(*m_host, m_modal);
 }
 
 void TopWindow::setText(const std::u16string& text) {
     m_template.caption = text;
     m_host->setWindowTitle(toQString(text));
+    if (isAppWindow()) m_screenWindow->setWindowTitle(toQString(text));
     if (m_taskBar) m_taskBar->setCaption(toQString(text));
     presentTaskBar();
 }
@@ -153,26 +141,22 @@ HICON TopWindow::setIcon(HICON icon, bool big) {
             for (const Surface& picture : each->images)
                 qicon.addPixmap(QPixmap::fromImage(art::transparentKeyImage(picture)));
     m_host->setWindowIcon(qicon);
+    // The screen window carries the program's icon, the application window's.
+    if (isAppWindow()) m_screenWindow->setWindowIcon(qicon);
     return previous;
 }
 
 void TopWindow::setStyle(DWORD style) {
     m_template.style = style;
-    const bool visible = m_host->isVisible();
-    m_host->setWindowFlag(Qt::CustomizeWindowHint, !hasDoneButton());
-    m_host->setWindowFlag(Qt::WindowCloseButtonHint, hasDoneButton());
-    // New window flags hide a shown window.
-    if (visible) m_host->show();
 }
 
 void TopWindow::setModal(bool modal) {
-    m_host->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    m_modal = modal;
+    if (!m_host->isHidden()) m_screenWindow->bringUp(*m_host, modal);
 }
 
 bool TopWindow::inputBlocked() const {
-    if (m_runEnded) return true;
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr && modal != m_host.get();
+    return m_runEnded || m_screenWindow->blockedAbove(*m_host);
 }
 
 CDC* TopWindow::newDC() {

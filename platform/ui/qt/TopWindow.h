@@ -1,9 +1,9 @@
-// A dialog's top-level window: the device window that a CWnd of a dialog stands for. It keeps
-// what the window is (its owner, template, screen and drawing contexts, paints, posted tasks) and
-// holds the parts that do the rest: the placement, the controls made from the template, the
-// presenter of the shown image, the timers and the input routing. An application window
-// (WS_EX_APPWINDOW) is the whole device screen: task bar, application area (the client area)
-// and the command bar strip.
+// A dialog's top-level window: the device window that a CWnd of a dialog stands for, a child of
+// the one screen window at its place on the device screen. It keeps what the window is (its
+// owner, template, screen and drawing contexts, paints, posted tasks) and holds the parts that do
+// the rest: the placement, the controls made from the template, the presenter of the shown image,
+// the timers and the input routing. An application window (WS_EX_APPWINDOW) is the whole device
+// screen: task bar, application area (the client area) and the command bar strip.
 #pragma once
 
 #include <QImage>
@@ -22,6 +22,7 @@
 #include "platform/ui/qt/InputRouter.h"
 #include "platform/ui/qt/Placement.h"
 #include "platform/ui/qt/Presenter.h"
+#include "platform/ui/qt/ScreenWindow.h"
 #include "platform/ui/qt/TaskBar.h"
 #include "platform/ui/qt/TimerSet.h"
 #include "platform/ui/qt/Window.h"
@@ -49,16 +50,17 @@ class TopWindow : public Window {
     InputRouter& input() { return m_input; }
     bool isAppWindow() const { return m_placement.isAppWindow(); }
     int zoom() const { return m_placement.zoom(); }
-    // The window at another zoom: the host resized about its centre (kept on the screen) and
+    // The window at the screen window's zoom now: the host resized and placed again and
     // everything presented afresh, the screen's pixels unchanged. For a window without template
     // controls (an application window), whose every pixel the presenter draws; false otherwise.
-    bool setZoom(int zoom);
+    bool followZoom();
     // Display pixels per device pixel: the zoom times the screen's pixel ratio, whole.
     int displayScale() const { return m_presenter.displayScale(); }
     const DialogTemplate& dialogTemplate() const { return m_template; }
 
     QWidget* widget() const override;
     HostWidget& host() const { return *m_host; }
+    ScreenWindow& screenWindow() const { return *m_screenWindow; }
     Surface& screen() { return m_screen; }
     // The client area in host pixels of the widget.
     QPoint clientOrigin() const { return m_placement.clientOrigin(); }
@@ -71,6 +73,7 @@ class TopWindow : public Window {
     void show(bool visible) override;
     void setText(const std::u16string& text) override;
     std::u16string text() const override;
+    // Back at its place on the device screen.
     void centre();
     HICON setIcon(HICON icon, bool big);
     void setModal(bool modal);
@@ -122,13 +125,13 @@ class TopWindow : public Window {
     void stylus(UINT message, UINT flags, QPoint p);
 
   private:
-    void placeOnDesktop();
-    // The host's fixed size and font for the zoom.
+    // The host's fixed size, place and font for the zoom.
     void sizeHost();
 
     CWnd& m_owner;
     CWnd* m_parent;
     DialogTemplate m_template;
+    std::shared_ptr<ScreenWindow> m_screenWindow;
     Placement m_placement;
     Surface m_screen;
     // Goes from the loop, after everything below: this may go inside one of its own event
@@ -144,6 +147,7 @@ class TopWindow : public Window {
     InputRouter m_input;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
+    bool m_modal = false;
     bool m_paintPending = false;
     bool m_runEnded = false;
     int m_paints = 0;
