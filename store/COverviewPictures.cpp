@@ -5,6 +5,7 @@
 #include "store/COverviewPictures.h"
 
 #include <algorithm>
+#include <new>
 
 #include "canvas/InkReduction.h"
 #include "platform/files/CFile.h"
@@ -68,8 +69,14 @@ std::unique_ptr<Surface> COverviewPictures::ReadPicture(int n, std::unique_ptr<S
             if (CPageFile::ReadHeader(source, rows, columns) != CPageFile::Result::loaded)
                 return nullptr;
             if (rows == height && columns == width) {
-                if (!m_pStored)
-                    m_pStored = std::make_unique<Dib24>(Dib24::ForOverwrite(width, height));
+                if (!m_pStored) {
+                    // Refused when it cannot be had, as the page file's readers refuse a picture.
+                    try {
+                        m_pStored = std::make_unique<Dib24>(Dib24::ForOverwrite(width, height));
+                    } catch (const std::bad_alloc&) {
+                        return nullptr;
+                    }
+                }
                 if (source.Read(m_pStored->bits(), unsigned(m_pStored->size())) < m_pStored->size())
                     return nullptr;
                 const CSize size = ReducedSize(width, height);
