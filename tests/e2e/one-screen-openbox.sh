@@ -74,17 +74,21 @@ check() {
 
     # Polled: the screen is painted a moment after the window list is written, and the same
     # state is reached once more on the second pass.
-    local want="$work/bare/$2.png" got="$work/crop.png" last="$work/last.png" same=0 diff=
+    local want="$work/bare/$2.png" got="$work/crop.png" last="$work/last.png" same=0 diff= since=
     rm -f "$last"
     for _ in $(seq 100); do
         shoot "$work/root.png"
         convert "$work/root.png" -crop "${w}x$h+$x+$y" +repage "$got"
         if [ "$pass" = bare ]; then
-            # Settled once two shots in a row agree.
+            # Settled once the shots have agreed for a third of a second.
             if [ -f "$last" ] && [ "$(differing "$got" "$last")" = 0 ]; then
-                same=1
-                cp "$got" "$want"
-                break
+                if [ $(($(date +%s%N) - since)) -ge 300000000 ]; then
+                    same=1
+                    cp "$got" "$want"
+                    break
+                fi
+            else
+                since=$(date +%s%N)
             fi
             cp "$got" "$last"
         else
@@ -150,10 +154,10 @@ walk() {
     # The save path's "..." opens the folder browser.
     tap 185 146
     check '^Save Path$' browser
-    xdotool key Escape
+    # The browser's Cancel; Setting's default button, OK, by Enter.
+    tap 128 263
     check '^Setting$' setting-after-browser
-    # Setting's OK.
-    tap 48 260
+    xdotool key Return
     check '^Skrivo 1\.03$' after-setting
 
     menu move
@@ -168,7 +172,8 @@ walk() {
 
     menu clear
     check '^(Confirm|Skrivo)$' clear-question
-    xdotool key Escape
+    # Yes, the box's default: the page is blank already.
+    xdotool key Return
     check '^Skrivo 1\.03$' after-clear-question
 
     step=quit

@@ -9,6 +9,10 @@ skrivo=$1
 for tool in weston xdotool import compare convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+# Qt's Wayland back end is a plug-in of its own package.
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || true)
+[ -z "$plugins" ] || [ -e "$plugins/platforms/libqwayland-generic.so" ] ||
+    { echo "SKIP: Qt's Wayland platform plug-in is not installed"; exit 77; }
 . "$(dirname "$0")/own-display.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Both ended and gone before the work folder, which holds their sockets, is removed.
