@@ -172,8 +172,9 @@ walk() {
 
     menu clear
     check '^(Confirm|Skrivo)$' clear-question
-    # Yes, the box's default: the page is blank already.
-    xdotool key Return
+    # No: a Yes would show the page number, which its timer takes away two seconds later, at
+    # a different moment in each pass.
+    xdotool key Escape
     check '^Skrivo 1\.03$' after-clear-question
 
     step=quit
