@@ -2,9 +2,10 @@
 # Makes the README's screenshots (docs/screenshots/*.png) by driving the real program under a
 # private X server: the About box of the first start, the note window with handwriting, and
 # every dialog that the "@" menu opens (and the folder browser that the Setting dialog opens), and
-# the page overview of a book of eight pages, each shot cropped to the note window and whatever
-# covers it. A menu command that opens no
-# window yet is left out and said so. Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh).
+# the page overview of a book of eight pages, each shot cropped to the program's one window, the
+# screen, inside which every dialog is drawn; then, under openbox, the screen as a desktop shows
+# it, decorated, with the Tools dialog open. Needs Xvfb, xdotool, ImageMagick and openbox
+# (scripts/setup.sh).
 #   SCREENSHOT_DISPLAY   the X display to use, which must be free (default: one Xvfb finds free)
 #   SKRIVO               the program (default: the release build's, brought up to date)
 set -euo pipefail
@@ -22,8 +23,9 @@ if [ -z "$program" ]; then
 fi
 
 work="$(mktemp -d)"
-xvfb_pid="" app_pid="" desktop_pid=""
+xvfb_pid="" app_pid="" desktop_pid="" wm_pid=""
 cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$desktop_pid" ] && kill "$desktop_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -59,50 +61,23 @@ Windows Registry Editor Version 5.00
 "size"=hex:03,00,00,00
 EOF
 
-# The program's visible windows: every visible window but the desktop.
-visible_windows() {
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "${desktop:-none}" || true
-}
+# Every window of the program is drawn inside its one screen window; the program lists the
+# windows on its screen in $SKRIVO_WINDOW_LIST, which these helpers read.
+. tests/e2e/device-windows.sh
 
-# The id of a visible window titled exactly $1, waited for up to two seconds.
-window_named() {
-    for _ in $(seq 20); do
-        for w in $(visible_windows); do
-            [ "$(xdotool getwindowname "$w")" = "$1" ] && { echo "$w"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
+# The screen window's place on the desktop: X, Y, WIDTH and HEIGHT.
+screen_place() { eval "$(xdotool getwindowgeometry --shell "$screen")"; }
 
-# A visible window other than those listed, waited for up to two seconds.
-new_window() {
-    for _ in $(seq 20); do
-        for w in $(visible_windows); do
-            case " $* " in *" $w "*) ;; *) echo "$w"; return 0 ;; esac
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-# The screen cropped to the bounding box of every visible window.
+# The screen window, cropped to itself.
 shoot() {
     sleep 0.3
-    local box="" x y w h left=99999 top=99999 right=0 bottom=0
-    for win in $(visible_windows); do
-        eval "$(xdotool getwindowgeometry --shell "$win")"
-        x=$X y=$Y w=$WIDTH h=$HEIGHT
-        [ "$w" -gt 1 ] || continue
-        ((x < left)) && left=$x
-        ((y < top)) && top=$y
-        ((x + w > right)) && right=$((x + w))
-        ((y + h > bottom)) && bottom=$((y + h))
-    done
-    box="$((right - left))x$((bottom - top))+$left+$top"
-    import -window root -crop "$box" +repage "$shots/$1.png"
+    screen_place
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$shots/$1.png"
     echo "  $shots/$1.png"
 }
+
+# The host pixel of the desktop at device pixel ($1 + $3, $2 + $4) of the screen.
+tap_device() { xdotool mousemove $((X + ($1 + $3) * zoom)) $((Y + ($2 + $4) * zoom)) click 1; }
 
 # A pen stroke through the points given as "x,y" in page pixels.
 stroke() {
@@ -137,20 +112,20 @@ menu_command() {
 convert -size 1600x1200 gradient:'#dfe8f2'-'#6f88a8' "$work/desktop.png"
 display -geometry +0+0 -borderwidth 0 -title desktop "$work/desktop.png" &
 desktop_pid=$!
-desktop="$(window_named desktop)"
+timeout 20 xdotool search --sync --onlyvisible --name '^desktop$' >/dev/null
 
 mkdir -p "$shots"
 "$program" >"$work/skrivo.log" 2>&1 &
 app_pid=$!
 
 echo "screenshots:"
-about="$(window_named "About")"
+device_window '^About$' >/dev/null
+screen="$(screen_window)"
 shoot about
-eval "$(xdotool getwindowgeometry --shell "$about")"
+screen_place
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+no_device_window '^About$'
 
-main="$(window_named "Skrivo 1.03")"
-eval "$(xdotool getwindowgeometry --shell "$main")"
 page_x=$X page_y=$((Y + 26 * zoom))
 menu_x=$((X + 13 * zoom)) menu_y=$((Y + HEIGHT - 13 * zoom))
 
@@ -166,36 +141,32 @@ stroke 170,200 185,170 200,200 165,182 205,182 170,200
 shoot note-window
 
 menu_command 4
-window_named "Re-Order Note" >/dev/null && shoot move-note && xdotool key Escape
+device_window '^Re-Order Note$' >/dev/null
+shoot move-note
+xdotool key Escape
+no_device_window '^Re-Order Note$'
 
-for command in "6 Tools tools" "7 Setting setting"; do
-    set -- $command
-    before="$(visible_windows)"
-    menu_command "$1"
-    if dialog="$(new_window $before)"; then
-        shoot "$3"
-        if [ "$2" = Setting ]; then
-            # The "..." button beside the save folder, at 117 + 6, 61 + 6 dialog units.
-            eval "$(xdotool getwindowgeometry --shell "$dialog")"
-            inner="$(visible_windows)"
-            xdotool mousemove $((X + 123 * 3 * zoom / 2)) $((Y + 67 * 13 * zoom / 8)) click 1
-            if browser="$(new_window $inner)"; then
-                # The device root and "My documents" opened, by taps on their "+".
-                eval "$(xdotool getwindowgeometry --shell "$browser")"
-                xdotool mousemove $((X + 8 * zoom)) $((Y + 34 * zoom)) click 1
-                sleep 0.3
-                xdotool mousemove $((X + 24 * zoom)) $((Y + 52 * zoom)) click 1
-                shoot folder-browser
-                xdotool key Escape
-            else
-                echo "  (no folder browser opens from the Setting dialog yet)"
-            fi
-        fi
-        xdotool key Escape
-    else
-        echo "  (no $2 dialog yet)"
-    fi
-done
+menu_command 6
+device_window '^Tools$' >/dev/null
+shoot tools
+xdotool key Escape
+no_device_window '^Tools$'
+
+menu_command 7
+read -r left top _ <<<"$(device_window '^Setting$')"
+shoot setting
+# The "..." button beside the save folder, at 117 + 6, 61 + 6 dialog units.
+tap_device "$left" "$top" $((123 * 3 / 2)) $((67 * 13 / 8))
+read -r left top _ <<<"$(device_window '^Save Path$')"
+# The device root and "My documents" opened, by taps on their "+".
+tap_device "$left" "$top" 8 34
+sleep 0.3
+tap_device "$left" "$top" 24 52
+shoot folder-browser
+xdotool key Escape
+no_device_window '^Save Path$'
+xdotool key Escape
+no_device_window '^Setting$'
 
 # The page overview (Ctrl+G) of a book of eight pages: seven more pages of writing and drawings,
 # then the overview shown from the fifth page.
@@ -217,3 +188,28 @@ sleep 0.2
 xdotool key ctrl+g
 shoot overview
 xdotool key Escape
+
+# On a desktop with a window manager (openbox): one decorated window, the Tools dialog inside it.
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    sleep 0.5
+    screen_place
+    menu_x=$((X + 13 * zoom)) menu_y=$((Y + HEIGHT - 13 * zoom))
+    menu_command 6
+    device_window '^Tools$' >/dev/null
+    sleep 0.5
+    screen_place
+    # The frame's sizes: left, right, top, bottom.
+    IFS=', ' read -r fl fr ft fb <<<"$(xprop -id "$screen" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+    margin=24
+    import -window root -crop "$((WIDTH + fl + fr + 2 * margin))x$((HEIGHT + ft + fb + 2 * margin))+$((X - fl - margin))+$((Y - ft - margin))" +repage "$shots/desktop.png"
+    echo "  $shots/desktop.png"
+    xdotool key Escape
+else
+    echo "  (no openbox: the desktop picture is not made)"
+fi

@@ -581,9 +581,21 @@ std::vector<DeviceWindow> ListDeviceWindows() {
         windows.push_back(
             {w->windowTitle().toStdU16String(),
              CRect{down(g.left()), down(g.top()), down(g.right() + zoom), down(g.bottom() + zoom)},
-             !w->isHidden(), screen->isModal(*w)});
+             CRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1}, !w->isHidden(),
+             screen->isModal(*w)});
     }
     return windows;
+}
+
+bool TapScreen(CPoint device) {
+    ui_detail::ScreenWindow* screen = ui_detail::ScreenWindow::current();
+    QWindow* window = screen ? screen->windowHandle() : nullptr;
+    if (window == nullptr) return false;
+    const int zoom = screen->zoom();
+    const QPoint at(device.x * zoom + zoom / 2, device.y * zoom + zoom / 2);
+    systemMouse(*window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    systemMouse(*window, QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton);
+    return true;
 }
 
 Surface ReadScreenWindow() {

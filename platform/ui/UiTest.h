@@ -154,14 +154,20 @@ std::vector<Surface> ReadWindowIcon(CWnd& wnd);
 
 // The windows on the device screen, bottom first, as the screen window stacks them: the
 // application window, dialogs, message boxes and open lists, shown or not. rect: device pixels of
-// the screen (a message box's, laid out at the zoom, rounded outwards).
+// the screen (a message box's, laid out at the zoom, rounded outwards); host: host pixels of the
+// screen window.
 struct DeviceWindow {
     std::u16string title;
     CRect rect;
+    CRect host;
     bool shown = false;
     bool modal = false;
 };
 std::vector<DeviceWindow> ListDeviceWindows();
+// A tap of the desktop's pointer on the screen window at the middle of a device pixel, delivered
+// as the window system delivers it: Qt gives it to whatever window shows there. False when there
+// is no screen.
+bool TapScreen(CPoint device);
 // What the screen window shows, in display pixels: its backing store, the picture the platform
 // puts on the desktop (run ProcessEvents first); and a window of the list above drawn alone, in
 // display pixels, as it paints itself.

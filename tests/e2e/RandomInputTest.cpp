@@ -469,7 +469,8 @@ class RandomInputTest : public TempDeviceTest {
     }
 
     // What the note window holds and shows after every action: a page of the book, and on the
-    // host exactly what presenting the whole window would show.
+    // host exactly what presenting the whole window would show, where no window above it (an
+    // open list of its command bar) covers it.
     void CheckNoteWindow(CNoteDlg& note, bool shown) {
         const CNoteBook* book = note.GetBook();
         ASSERT_NE(book, nullptr) << Log();
@@ -482,9 +483,17 @@ class RandomInputTest : public TempDeviceTest {
         const Surface whole = uitest::RenderWholeWindow(note);
         ASSERT_EQ(presented.width(), whole.width()) << Log();
         ASSERT_EQ(presented.height(), whole.height()) << Log();
+        std::vector<CRect> above;
+        for (const uitest::DeviceWindow& w : uitest::ListDeviceWindows())
+            if (w.shown && w.title != u"Skrivo 1.03") above.push_back(w.host);
+        const auto covered = [&above](int x, int y) {
+            return std::any_of(above.begin(), above.end(), [x, y](const CRect& r) {
+                return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            });
+        };
         for (int y = 0; y < whole.height(); ++y)
             for (int x = 0; x < whole.width(); ++x)
-                if (presented.at(x, y) != whole.at(x, y)) {
+                if (presented.at(x, y) != whole.at(x, y) && !covered(x, y)) {
                     ADD_FAILURE() << "the host shows " << std::hex << presented.at(x, y) << " at "
                                   << std::dec << x << "," << y << " where the window has "
                                   << std::hex << whole.at(x, y) << Log();

@@ -100,10 +100,32 @@ class DeviceComboStyle : public QProxyStyle {
     int m_zoom;
 };
 
+// The open list is a pop-up window of the desktop, which Qt places against the desktop's screen;
+// it is kept inside the device screen, above the box where there is no room below it.
+class ScreenComboBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        QComboBox::showPopup();
+        QWidget* list = view()->window();
+        const QWidget* screen = window();
+        if (list == screen) return;
+        const QRect room(screen->mapToGlobal(QPoint(0, 0)), screen->size());
+        const QRect box(mapToGlobal(QPoint(0, 0)), size());
+        QRect placed = list->geometry();
+        if (placed.bottom() > room.bottom()) placed.moveBottom(box.top() - 1);
+        if (placed.top() < room.top()) placed.moveTop(room.top());
+        placed.moveLeft(std::clamp(placed.left(), room.left(),
+                                   std::max(room.left(), room.right() + 1 - placed.width())));
+        if (placed != list->geometry()) list->setGeometry(placed);
+    }
+};
+
 }  // namespace
 
 DialogComboWindow::DialogComboWindow(TopWindow& top, int id, bool editable, const QRect& geometry)
-    : ComboWindow(top, id), m_combo(new QComboBox(top.widget())) {
+    : ComboWindow(top, id), m_combo(new ScreenComboBox(top.widget())) {
     m_combo->setStyle(StylePerZoom<DeviceComboStyle>(top.zoom()));
     m_combo->view()->setStyle(m_combo->style());
     m_combo->setEditable(editable);

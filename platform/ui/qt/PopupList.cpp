@@ -172,6 +172,13 @@ void PopupList::choose(int index) {
     close();
 }
 
+// As a pop-up of the desktop closes when its program loses the desktop's focus, rather than keep
+// the pointer grabbed while the user works elsewhere.
+void PopupList::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) close();
+}
+
 void PopupList::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (mouseGrabber() == this) releaseMouse();

@@ -57,6 +57,7 @@ class PopupList : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     PopupList(std::vector<Entry> entries, Style style, int current, std::function<void(int)> closed,

@@ -162,12 +162,16 @@ QWidget* ScreenWindow::topWindow() const {
     return it == windows.rend() ? nullptr : *it;
 }
 
+// Asked for every input event, so it walks the children as they are, with no copy.
 bool ScreenWindow::blockedAbove(const QWidget& window) const {
-    const std::vector<QWidget*> windows = stack();
+    if (m_modal.empty()) return false;
+    const QObjectList& windows = children();
     const auto it = std::find(windows.begin(), windows.end(), &window);
     if (it == windows.end()) return false;
-    return std::any_of(std::next(it), windows.end(),
-                       [this](const QWidget* w) { return !w->isHidden() && isModal(*w); });
+    return std::any_of(std::next(it), windows.end(), [this](const QObject* child) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        return w != nullptr && !w->isHidden() && isModal(*w);
+    });
 }
 
 QWidget* ScreenWindow::deviceWindowOf(QWidget* widget) const {
