@@ -18,8 +18,9 @@ mkdir "$work/bare"
 
 # The screen window's rectangle on the root as "x y width height".
 screen_rect() {
-    xwininfo -id "$screen" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+    xwininfo -id "$screen" | awk '/Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF } /^ *Width/ { w = $NF } /^ *Height/ { h = $NF }
+        END { print x, y, w, h }'
 }
 # The window manager's frame around it as "left right top bottom" (none on a bare server).
 frame_extents() {
@@ -48,40 +49,32 @@ masked() {
 # started, and the window's pixels are the bare server's for the step.
 check() {
     step=$2
-    local top
+    local top='' titled
     for _ in $(seq 200); do
-        top=$(device_windows_now '' | tail -1)
-        [ -n "$(device_windows_now "$1" | tail -1)" ] && [ "$(device_windows_now "$1" | tail -1)" = "$top" ] &&
-            break
-        top=
+        titled=$(device_windows_now "$1" | tail -1)
+        [ -n "$titled" ] && [ "$titled" = "$(device_windows_now '' | tail -1)" ] &&
+            top=$titled && break
         sleep 0.05
     done
-    [ -n "$top" ] || fail "the window titled $1 is not the top one: $(cat "$SKRIVO_WINDOW_LIST" 2>/dev/null)"
+    [ -n "$top" ] ||
+        fail "the window titled $1 is not the top one:" "$(cat "$SKRIVO_WINDOW_LIST" 2>/dev/null)"
 
-    local mapped clients
-    mapped=$(xdotool search --onlyvisible --class '^skrivo$' 2>/dev/null | wc -l)
-    [ "$mapped" -eq 1 ] || fail "$mapped windows of the program are shown on the desktop"
-    if [ "$pass" = openbox ]; then
-        clients=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | sort -u)
-        [ "$(echo "$clients" | wc -l)" -eq 1 ] || fail "the window manager lists the clients $clients"
-        [ "$((clients))" -eq "$((screen))" ] || fail "the one client is not the screen window"
-    fi
-
-    local x y w h left right top_edge bottom
-    read -r x y w h < <(screen_rect)
-    [ "$w" -eq $((240 * zoom)) ] && [ "$h" -eq $((320 * zoom)) ] || fail "the screen is ${w}x$h"
-    read -r left right top_edge bottom < <(frame_extents)
-
-    # Polled: the screen is painted a moment after the window list is written, and the same
-    # state is reached once more on the second pass.
-    local want="$work/bare/$2.png" got="$work/crop.png" last="$work/last.png" same=0 diff= since=
+    # Polled: the screen is painted a moment after the window list is written (and framed by the
+    # window manager a moment after it is mapped), and the same state is reached once more on the
+    # second pass.
+    local x y w h
+    local want="$work/bare/$2.png" got="$work/crop.png" last="$work/last.png" same=0 diff='' since=''
     rm -f "$last"
     for _ in $(seq 100); do
+        read -r x y w h < <(screen_rect)
         shoot "$work/root.png"
         convert "$work/root.png" -crop "${w}x$h+$x+$y" +repage "$got"
         if [ "$pass" = bare ]; then
-            # Settled once the shots have agreed for a third of a second.
-            if [ -f "$last" ] && [ "$(differing "$got" "$last")" = 0 ]; then
+            # Settled once the shots have agreed for a third of a second, on something other than
+            # the step before showed (or the desktop before the program, at the first step).
+            convert "$previous" -crop "${w}x$h+$x+$y" +repage "$work/before.png"
+            if [ -f "$last" ] && [ "$(differing "$got" "$last")" = 0 ] &&
+                [ "$(differing "$got" "$work/before.png")" != 0 ]; then
                 if [ $(($(date +%s%N) - since)) -ge 300000000 ]; then
                     same=1
                     cp "$got" "$want"
@@ -98,11 +91,25 @@ check() {
         sleep 0.05
     done
     if [ "$same" -ne 1 ]; then
-        [ "$pass" = bare ] && fail "the screen did not settle"
+        [ "$pass" = bare ] && fail "the screen did not change and settle"
         fail "$diff of the screen's pixels differ from the bare server's, within" \
             "$(difference_box "$got" "$want") of the screen"
     fi
 
+    [ "$w" -eq $((240 * zoom)) ] && [ "$h" -eq $((320 * zoom)) ] || fail "the screen is ${w}x$h"
+    local mapped clients
+    mapped=$(xdotool search --onlyvisible --class '^skrivo$' 2>/dev/null | wc -l)
+    [ "$mapped" -eq 1 ] || fail "$mapped windows of the program are shown on the desktop"
+    if [ "$pass" = openbox ]; then
+        clients=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | sort -u)
+        [ "$(grep -c . <<<"$clients")" -eq 1 ] ||
+            fail "the window manager lists the clients" "$(tr '\n' ' ' <<<"$clients")"
+        [ "$((clients))" -eq "$((screen))" ] || fail "the one client is not the screen window"
+    fi
+
+
+    local left right top_edge bottom
+    read -r left right top_edge bottom < <(frame_extents)
     masked "$work/root.png" $((x - left)) $((y - top_edge)) $((w + left + right)) \
         $((h + top_edge + bottom)) "$work/outside.png"
     masked "$work/empty.png" $((x - left)) $((y - top_edge)) $((w + left + right)) \
@@ -110,6 +117,8 @@ check() {
     diff=$(differing "$work/outside.png" "$work/outside-before.png")
     [ "$diff" = 0 ] || fail "$diff pixels outside the screen changed, within" \
         "$(difference_box "$work/outside.png" "$work/outside-before.png") of the root"
+    cp "$work/root.png" "$work/previous.png"
+    previous="$work/previous.png"
 }
 
 # Device pixels of the screen to the window's pixels.
@@ -128,6 +137,7 @@ walk() {
     step=start
     rm -rf "$SKRIVO_ROOT" "$SKRIVO_REGISTRY" "$SKRIVO_WINDOW_LIST"
     shoot "$work/empty.png"
+    previous="$work/empty.png"
     "$skrivo" >"$work/log-$pass" 2>&1 &
     app=$!
     device_window . >/dev/null
@@ -183,7 +193,8 @@ walk() {
     local status=0
     wait "$app" || status=$?
     app=
-    [ "$status" -eq 0 ] || { tail -20 "$work/log-$pass"; fail "the program ended with status $status"; }
+    [ "$status" -eq 0 ] ||
+        { tail -20 "$work/log-$pass"; fail "the program ended with status $status"; }
 }
 
 walk bare

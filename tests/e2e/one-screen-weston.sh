@@ -92,7 +92,8 @@ settled "$work/desktop.png" "" "the shell"
 # The Wayland client library and the software GL driver that Qt's Wayland back end loads (and
 # unloads, so that it cannot be named in a suppression) keep allocations past the end; the
 # program's own leaks are looked for in the X11 and offscreen runs, over the same code.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=wayland "$skrivo" >"$work/log" 2>&1 &
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=wayland \
+    "$skrivo" >"$work/log" 2>&1 &
 app=$!
 device_window '^About$' >/dev/null
 settled "$work/about.png" "$work/desktop.png" "the About box"
