@@ -3,7 +3,8 @@
 # xournalpp, in one run under one Xvfb: both programs up side by side, the same stroke sent to each
 # in turn through XTest (skrivo-xtest-burst, a move every INTERVAL_US), several rounds taken in
 # turn, medians compared. Then a zigzag sent with no pause to Skrivo, whose page file must hold
-# every corner of it.
+# every corner of it. Beside both, a Qt window that ignores every move (skrivo-qt-floor): what
+# Qt's own delivery of an X input event costs any program built on it.
 #
 # Usage: scripts/compare-peer.sh [BUILD-DIR]   (default build/bench: cmake --preset bench &&
 #        cmake --build --preset bench --target skrivo skrivo_bench)
@@ -15,9 +16,10 @@ cd "$(dirname "$0")/.."
 build=${1:-build/bench}
 skrivo="$build/app/skrivo"
 burst="$build/bench/skrivo-xtest-burst"
+floor_program="$build/bench/skrivo-qt-floor"
 moves=${MOVES:-500} interval=${INTERVAL_US:-4000} rounds=${ROUNDS:-5}
 zoom=2
-for f in "$skrivo" "$burst"; do
+for f in "$skrivo" "$burst" "$floor_program"; do
     [ -x "$f" ] || { echo "no $f: build the bench preset first" >&2; exit 1; }
 done
 if ! command -v xournalpp >/dev/null; then
@@ -30,7 +32,7 @@ fi
 work=$(mktemp -d)
 # Ends only what this script started.
 cleanup() {
-    for pid in ${app:-} ${peer:-} ${xvfb:-}; do kill "$pid" 2>/dev/null || true; done
+    for pid in ${app:-} ${peer:-} ${floor:-} ${xvfb:-}; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -88,6 +90,14 @@ eval "$(xdotool getwindowgeometry --shell "$peer_window")"
 # The middle of the peer's page, well inside its canvas.
 peer_x=$((X + WIDTH / 2)) peer_y=$((Y + HEIGHT / 2))
 
+"$floor_program" >"$work/floor.log" 2>&1 &
+floor=$!
+floor_window=$(window '^Qt floor$')
+xdotool windowmove "$floor_window" 900 680
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$floor_window")"
+floor_x=$((X + WIDTH / 2)) floor_y=$((Y + HEIGHT / 2))
+
 # Back and forth by a few pixels from (x, y): the pace of a pen.
 stroke_args() {
     local args="$interval" i
@@ -98,6 +108,7 @@ stroke_args() {
 }
 skrivo_args=$(stroke_args $((page_x + 100 * zoom)) $((page_y + 100 * zoom)))
 peer_args=$(stroke_args "$peer_x" "$peer_y")
+floor_args=$(stroke_args "$floor_x" "$floor_y")
 
 # One stroke to a program: its processor time and the X server's per move, in microseconds.
 measure() {
@@ -110,20 +121,24 @@ measure() {
     c=$(cpu "$pid") d=$(cpu "$xvfb")
     echo "$(((c - a) / moves / 1000)) $(((d - b) / moves / 1000))"
 }
-: >"$work/skrivo" && : >"$work/peer"
+: >"$work/skrivo" && : >"$work/peer" && : >"$work/floor"
 for _ in $(seq "$rounds"); do
     measure "$app" "$skrivo_args" >>"$work/skrivo"
     measure "$peer" "$peer_args" >>"$work/peer"
+    measure "$floor" "$floor_args" >>"$work/floor"
 done
 sp=$(cut -d' ' -f1 "$work/skrivo" | median) sx=$(cut -d' ' -f2 "$work/skrivo" | median)
 st=$(awk '{ print $1 + $2 }' "$work/skrivo" | median)
 pp=$(cut -d' ' -f1 "$work/peer" | median) px=$(cut -d' ' -f2 "$work/peer" | median)
 pt=$(awk '{ print $1 + $2 }' "$work/peer" | median)
+fp=$(cut -d' ' -f1 "$work/floor" | median) fx=$(cut -d' ' -f2 "$work/floor" | median)
+ft=$(awk '{ print $1 + $2 }' "$work/floor" | median)
 
 missed=0
-row() { # what, skrivo, peer, bound
-    local ratio
+row() { # what, skrivo, peer, bound, floor
+    local ratio floor_ratio
     ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", a / b }')
+    floor_ratio=$(awk -v a="$5" -v b="$3" 'BEGIN { printf "%.2f", a / b }')
     local reached=-
     if [ "$4" != - ]; then
         reached=$(awk -v r="$ratio" -v l="$4" 'BEGIN { print (r <= l) ? "yes" : "NO" }')
@@ -131,17 +146,17 @@ row() { # what, skrivo, peer, bound
     fi
     local bound=-
     [ "$4" = - ] || bound="<= $4"
-    echo "| $1 | $2 us | $3 us | $ratio | $bound | $reached |"
+    echo "| $1 | $2 us | $3 us | $ratio | $bound | $reached | $5 us ($floor_ratio) |"
 }
 echo
 echo "Processor time per stylus move, medians of $rounds rounds of $moves moves, one every" \
     "$((interval / 1000)) ms, zoom $zoom, under one Xvfb ($(nproc) processors):"
 echo
-echo "| per move | Skrivo | xournalpp | ratio | must reach | reached |"
-echo "|---|---|---|---|---|---|"
-row "program" "$sp" "$pp" 0.25
-row "X server" "$sx" "$px" -
-row "program + X server" "$st" "$pt" 0.35
+echo "| per move | Skrivo | xournalpp | ratio | must reach | reached | a Qt window that ignores moves (ratio) |"
+echo "|---|---|---|---|---|---|---|"
+row "program" "$sp" "$pp" 0.25 "$fp"
+row "X server" "$sx" "$px" - "$fx"
+row "program + X server" "$st" "$pt" 0.35 "$ft"
 
 # A zigzag with no pause between the moves: every corner must be ink in the page file.
 zigzag="0"
