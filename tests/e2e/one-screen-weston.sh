@@ -75,18 +75,20 @@ settled() {
     done
     fail "the desktop did not change and settle for $3"
 }
-# Weston draws the pointer itself: it rests on the shell's panel, at its right end, until the
-# program's window is found.
-xdotool mousemove $((width - 8)) 8
-
 # The shell is up once its background shows in the middle of the output.
+middle() { convert "$work/desktop.png" -format "%[hex:p{$((width / 2)),$((height / 2))}]" info:; }
 for _ in $(seq 200); do
     kill -0 "$compositor" 2>/dev/null || { cat "$work/weston.log"; fail "weston ended"; }
     shoot "$work/desktop.png"
-    [ "$(convert "$work/desktop.png" -format "%[hex:p{$((width / 2)),$((height / 2))}]" info:)" = \
-        204060 ] && break
+    [ "$(middle)" = 204060 ] && break
     sleep 0.05
 done
+[ "$(middle)" = 204060 ] || { cat "$work/weston.log"; fail "the shell's background never showed"; }
+# Weston draws the pointer itself: it rests on the shell's panel, at its right end, until the
+# program's window is found. It is taken out of Weston's window first: one that Weston made under
+# the pointer may not have had its arrival.
+xdotool mousemove $((width + 10)) $((height + 4))
+xdotool mousemove $((width - 8)) 8
 settled "$work/desktop.png" "" "the shell"
 
 # The Wayland client library and the software GL driver that Qt's Wayland back end loads (and
@@ -98,17 +100,21 @@ app=$!
 device_window '^About$' >/dev/null
 settled "$work/about.png" "$work/desktop.png" "the About box"
 # The program's window as Weston shows it: everything its start changed.
-read -r w h x y < <(difference_box "$work/desktop.png" "$work/about.png")
+read -r w h x y < <(difference_box "$work/desktop.png" "$work/about.png") || true
 [ -n "${w:-}" ] || fail "the program's start changed nothing on the desktop"
 [ "$w" -ge $((240 * zoom)) ] && [ "$h" -ge $((320 * zoom)) ] ||
     fail "the program's start changed only ${w}x$h at $x,$y"
 
 # The About box goes with a tap, and Tools is opened by the tool bar's first button, the pointer
-# first brought over it so that its picture is in both shots. The screen's content ends its
+# brought over it before the shot that Tools is compared with. The screen's content ends its
 # window at the bottom and spans its width between equal borders.
 border=$(((w - 240 * zoom) / 2))
 left=$((x + border)) top=$((y + h - border - 320 * zoom))
-xdotool mousemove $((left + 120 * zoom)) $((top + 160 * zoom)) click 1
+# Each click comes once Weston has drawn the pointer where it went, so that the window has had
+# the pointer's arrival before the press.
+xdotool mousemove $((left + 120 * zoom)) $((top + 160 * zoom))
+settled "$work/pointed.png" "$work/about.png" "the pointer over the About box"
+xdotool click 1
 no_device_window '^About$'
 xdotool mousemove $((left + 100 * zoom)) $((top + 308 * zoom))
 settled "$work/note.png" "$work/about.png" "the note window"
@@ -116,7 +122,7 @@ xdotool click 1
 device_window '^Tools$' >/dev/null
 settled "$work/tools.png" "$work/note.png" "Tools"
 
-read -r cw ch cx cy < <(difference_box "$work/note.png" "$work/tools.png")
+read -r cw ch cx cy < <(difference_box "$work/note.png" "$work/tools.png") || true
 [ -n "${cw:-}" ] || fail "opening Tools changed nothing on the desktop"
 [ "$cx" -ge "$x" ] && [ "$cy" -ge "$y" ] && [ $((cx + cw)) -le $((x + w)) ] &&
     [ $((cy + ch)) -le $((y + h)) ] ||
