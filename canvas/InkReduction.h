@@ -21,3 +21,6 @@ Surface ReduceInk(const Surface& ink);
 // The same picture of a page kept as a 24-bit bottom-up picture of the page's own size (a page
 // file's pixels as stored), without making the page's surface first.
 Surface ReduceStoredInk(const Dib24& picture);
+// The same into a picture already made, every pixel of it written over; one of another size than
+// the reduced size of the picture's is left as it is.
+void ReduceStoredInk(const Dib24& picture, Surface& out);

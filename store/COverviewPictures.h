@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/CFile.h"
+#include "platform/gdi/Dib24.h"
 #include "platform/gdi/Surface.h"
 #include "store/CNoteBook.h"
 
@@ -32,7 +33,9 @@ class COverviewPictures {
     int GetKept() const { return int(m_kept.size()); }
 
   private:
-    std::unique_ptr<Surface> ReadPicture(int n);
+    // Page n's picture from its file; spare, when given, is a picture no longer kept whose pixels
+    // may be written over.
+    std::unique_ptr<Surface> ReadPicture(int n, std::unique_ptr<Surface> spare);
     // A file of another size or orientation, fitted to the page as opening it would fit it.
     std::unique_ptr<Surface> FitAndReduce(CFile& file, unsigned long long bytes);
 
@@ -47,6 +50,8 @@ class COverviewPictures {
     std::vector<Kept> m_kept;
     unsigned long long m_nClock = 0;
     long long m_nReads = 0;
-    // A page-sized ink layer that page files are read into, made at the first read.
+    // A page-sized ink layer that page files of another size are read into, and the stored rows
+    // of one of the page's size, each made at its first read and kept for the next.
     std::unique_ptr<Surface> m_pScratch;
+    std::unique_ptr<Dib24> m_pStored;
 };

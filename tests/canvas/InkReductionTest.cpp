@@ -4,9 +4,13 @@
 #include "canvas/InkReduction.h"
 
 #include "platform/gdi/Dib24.h"
+#include "tests/gdi/GdiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,6 +115,64 @@ TEST(InkReductionStored, GivesWhatTheSurfaceGives) {
         EXPECT_EQ(Letters(ReduceStoredInk(stored)), Letters(ReduceInk(page)))
             << page.width() << " x " << page.height();
     }
+}
+
+// Random pages of the page's size and of sizes whose last blocks take two columns or rows more,
+// band by band empty, with strokes of one ink, or scattered with up to five inks in one block:
+// the stored rows reduce to what the page's surface reduces to. The inks share bytes with the key
+// colour and with each other (black, blue, one bit off the key), so that a block judged by its
+// bytes rather than by its pixels shows.
+TEST(InkReductionStored, GivesWhatTheSurfaceGivesOnRandomPages) {
+    const std::array<Pixel, 6> palette = {ToPixel(RGB(0, 0, 0)),       ToPixel(RGB(0, 0, 255)),
+                                          ToPixel(RGB(255, 0, 254)),   ToPixel(RGB(255, 0, 0)),
+                                          ToPixel(RGB(255, 255, 255)), ToPixel(RGB(0, 128, 0))};
+    struct Size {
+        int width;
+        int height;
+    };
+    // 268 rows: a last row of blocks of four; 242 x 269: a last column of five and a last row of
+    // five; 31 x 11: few blocks, most of them at an edge.
+    const Size sizes[] = {{240, 268}, {242, 269}, {31, 11}, {3, 3}};
+    int several = 0;
+    int ties = 0;
+    for (const Size size : sizes) {
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            std::mt19937 random(seed * 7919u + unsigned(size.width));
+            Surface page(size.width, size.height);
+            for (int band = 0; band * 3 < size.height; ++band) {
+                const double density = std::array{0.0, 0.04, 0.35, 0.9}[random() % 4];
+                const int inks = std::array{1, 2, 3, 5}[random() % 4];
+                std::array<Pixel, 6> chosen = palette;
+                std::shuffle(chosen.begin(), chosen.end(), random);
+                std::bernoulli_distribution inked(density);
+                for (int y = 3 * band; y < std::min(3 * band + 3, size.height); ++y)
+                    for (int x = 0; x < size.width; ++x)
+                        page.row(y)[x] =
+                            inked(random) ? chosen[random() % unsigned(inks)] : kKeyPixel;
+            }
+            // Count what the blocks hold, so that a page set without several inks in a block or
+            // without ties would not pass for a test of them.
+            const CSize reduced = ReducedSize(size.width, size.height);
+            for (int r = 0; r < reduced.cy; ++r)
+                for (int c = 0; c < reduced.cx; ++c) {
+                    std::vector<int> counts(palette.size());
+                    for (int y = 3 * r; y < (r == reduced.cy - 1 ? size.height : 3 * r + 3); ++y)
+                        for (int x = 3 * c; x < (c == reduced.cx - 1 ? size.width : 3 * c + 3); ++x)
+                            for (std::size_t i = 0; i < palette.size(); ++i)
+                                counts[i] += page.at(x, y) == palette[i];
+                    std::sort(counts.rbegin(), counts.rend());
+                    several += counts[1] > 0;
+                    ties += counts[1] > 0 && counts[0] == counts[1];
+                }
+
+            Dib24 stored(page.width(), page.height());
+            stored.CopyFromSurface(0, 0, page.width(), page.height(), page, 0, 0);
+            EXPECT_TRUE(SamePixels(ReduceStoredInk(stored), ReduceInk(page)))
+                << size.width << " x " << size.height << ", seed " << seed;
+        }
+    }
+    EXPECT_GT(several, 1000);
+    EXPECT_GT(ties, 100);
 }
 
 TEST(InkReductionSize, IsAThirdRoundedDown) {

@@ -183,3 +183,21 @@ TEST_F(CommandBarTest, ABarChangePresentsThatBarAloneAndTheHostShowsTheWholeWind
 }
 
 }  // namespace
+
+// An open list is a window of the screen over the page: a press anywhere else on the screen only
+// closes it (the page takes no stroke, nothing is chosen), and a press that opened it drags on in
+// it, as a desktop's pop-up takes the pointer.
+TEST_F(CommandBarTest, AnOpenListTakesThePressThatOpenedItAndAPressElsewhereOnlyClosesIt) {
+    BarDlg dlg;
+    RunModal(dlg, [&](CDialog& d) {
+        ASSERT_TRUE(uitest::OpenCommandBarCombo(d));
+        ASSERT_TRUE(uitest::TapScreen(CPoint{200, 60}));
+        EXPECT_FALSE(uitest::CommandBarListIsOpen(d)) << "a tap on the page closed the list";
+        EXPECT_TRUE(dlg.m_stylus.empty()) << "and drew nothing";
+        EXPECT_EQ(dlg.m_pCombo->GetCurSel(), 1);
+        ASSERT_TRUE(uitest::DragToMenuItem(d, kCmdB));
+        uitest::ProcessEvents();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.m_commands, (std::vector<UINT>{kCmdB}));
+}

@@ -1,6 +1,8 @@
 // Input rules of a top-level window. Every move the host delivers is ink, so none is merged.
 #include "platform/ui/qt/InputRouter.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/qt/CommandBarWindow.h"
 #include "platform/ui/qt/KeyMap.h"
+#include "platform/ui/qt/PopupList.h"
 #include "platform/ui/qt/TopWindow.h"
 
 namespace ui_detail {
@@ -46,7 +49,7 @@ void InputRouter::press(QPoint p, UINT eraser) {
                bar != nullptr && p.y() >= m_top.commandBarOrigin().y()) {
         bar->press(barPoint(p, m_top.commandBarOrigin().y()));
         // A list that opened takes the rest of this press.
-        m_press = bar->openList() ? Press::None : Press::CommandBar;
+        m_press = bar->openList() ? Press::List : Press::CommandBar;
     }
 }
 
@@ -63,6 +66,9 @@ void InputRouter::move(QPoint p) {
         case Press::CommandBar:
             if (CommandBarWindow* bar = m_top.commandBar())
                 bar->drag(barPoint(p, m_top.commandBarOrigin().y()));
+            break;
+        case Press::List:
+            passToList(false, p);
             break;
         case Press::None:
             break;
@@ -85,9 +91,27 @@ void InputRouter::release(QPoint p) {
             if (CommandBarWindow* bar = m_top.commandBar())
                 bar->release(barPoint(p, m_top.commandBarOrigin().y()));
             break;
+        case Press::List:
+            passToList(true, p);
+            break;
         case Press::None:
             break;
     }
+}
+
+// The host delivers the rest of a press to the widget that took it; the list opened over the
+// page is a window of its own on the screen, so its part is handed on here, as a desktop's pop-up
+// takes the pointer.
+void InputRouter::passToList(bool release, QPoint p) {
+    const CommandBarWindow* bar = m_top.commandBar();
+    PopupList* list = bar != nullptr ? bar->openList() : nullptr;
+    if (list == nullptr) return;
+    const QPoint at =
+        list->mapFrom(&m_top.screenWindow(), m_top.widget()->mapTo(&m_top.screenWindow(), p));
+    QMouseEvent event(release ? QEvent::MouseButtonRelease : QEvent::MouseMove, QPointF(at),
+                      QPointF(list->mapToGlobal(at)), release ? Qt::LeftButton : Qt::NoButton,
+                      release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &event);
 }
 
 bool InputRouter::keyDown(UINT vk, bool autoRepeat, UINT modifiers) {

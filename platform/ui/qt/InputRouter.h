@@ -1,6 +1,7 @@
 // Where a top-level window's input goes. Only a press that starts on the client area is the
 // stylus, and only its moves and release over the client area reach the window (the window does
-// not capture the stylus); presses on the bars work the bars' buttons. Keys reach the window as
+// not capture the stylus); presses on the bars work the bars' buttons, and a press that opens a
+// list of the command bar drags on in the list. Keys reach the window as
 // WM_KEYDOWN and WM_KEYUP with the modifiers held for GetKeyState, a dialog's Enter and Escape
 // work its OK and Cancel buttons, and the wheel turns in whole notches (WM_MOUSEWHEEL). None
 // of it while a modal window above this one takes the input, or after this one's run ended.
@@ -35,12 +36,14 @@ class InputRouter {
     void closeRequested();
 
   private:
-    enum class Press { None, Client, TaskBarOk, CommandBar };
+    enum class Press { None, Client, TaskBarOk, CommandBar, List };
 
     bool takesInput() const;
     QPoint barPoint(QPoint p, int barTop) const;
     bool onOk(QPoint p) const;
     void showOkPressed(bool pressed);
+    // A move or the release of the press that opened a list, given to the list.
+    void passToList(bool release, QPoint p);
 
     TopWindow& m_top;
     Press m_press = Press::None;

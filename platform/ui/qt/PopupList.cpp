@@ -33,7 +33,7 @@ PopupList::PopupList(std::vector<Entry> entries, Style style, int current,
 }
 
 PopupList::~PopupList() {
-    if (mouseGrabber() == this) releaseMouse();
+    m_screen->withdraw(*this);
 }
 
 int PopupList::deviceWidth() const {
@@ -77,10 +77,7 @@ void PopupList::openAt(const QRect& anchor) {
     at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
     move(at);
     setFocus();
-    m_screen->bringUp(*this, false);
-    // As a pop-up of the desktop grabs the pointer: the press that opened the list drags on in it,
-    // and a press outside closes it.
-    grabMouse();
+    m_screen->openPopup(*this);
 }
 
 void PopupList::paintEvent(QPaintEvent*) {
@@ -115,10 +112,6 @@ void PopupList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PopupList::mousePressEvent(QMouseEvent* event) {
-    if (!rect().contains(event->position().toPoint())) {
-        close();
-        return;
-    }
     mouseMoveEvent(event);
 }
 
@@ -181,7 +174,6 @@ void PopupList::changeEvent(QEvent* event) {
 
 void PopupList::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (mouseGrabber() == this) releaseMouse();
     m_screen->withdraw(*this);
     if (auto closed = std::exchange(m_closed, nullptr)) closed(m_choice);
 }

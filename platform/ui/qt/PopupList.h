@@ -1,7 +1,7 @@
 // A pop-up list drawn as the handheld draws it: the command bar's menu and its combo boxes' lists.
-// A device window on the screen window, on top of the others; while open it takes the pointer (a
-// press outside closes it) and the keyboard. It tells its owner once, when it closes, which entry
-// was chosen (or -1).
+// A device window on the screen window, on top of the others; while open it takes the keyboard,
+// and a press anywhere else on the screen closes it (the screen window's pop-up rule). It tells its
+// owner once, when it closes, which entry was chosen (or -1).
 #pragma once
 
 #include <QKeyEvent>

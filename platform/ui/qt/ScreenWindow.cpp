@@ -23,6 +23,11 @@ std::weak_ptr<ScreenWindow>& held() {
     return theScreen;
 }
 
+bool isPress(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::TabletPress || type == QEvent::TouchBegin;
+}
+
 bool isInput(QEvent::Type type) {
     switch (type) {
         case QEvent::MouseButtonPress:
@@ -128,7 +133,13 @@ void ScreenWindow::bringUp(QWidget& window, bool modal) {
     writeWindowList(*this);
 }
 
+void ScreenWindow::openPopup(QWidget& popup) {
+    m_popup = &popup;
+    bringUp(popup, false);
+}
+
 void ScreenWindow::withdraw(QWidget& window) {
+    if (m_popup == &window) m_popup = nullptr;
     std::erase_if(m_modal, [&window](const QPointer<QWidget>& w) { return w == &window || !w; });
     window.hide();
     focusTop();
@@ -200,10 +211,16 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
 }
 
 // Qt delivers input to the widget under the pointer or with the focus; a window below a modal one
-// takes none of it, its controls included, as on the device.
+// takes none of it, its controls included, as on the device; and while a pop-up is open, a press
+// anywhere else on the screen closes it and does nothing more.
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!isInput(event->type()) || !watched->isWidgetType()) return false;
     QWidget* device = deviceWindowOf(static_cast<QWidget*>(watched));
+    if (m_popup != nullptr && isPress(event->type()) && device != m_popup &&
+        (device != nullptr || watched == this)) {
+        m_popup->close();
+        return true;
+    }
     return device != nullptr && blockedAbove(*device);
 }
 

@@ -5,7 +5,8 @@
 // desktop's task bar. Qt's widget stack composes them: z-order is the order of the children, and
 // what a window covered is painted again from the windows below when it goes. This class keeps
 // what the stack does not: which windows are modal (a window below a modal one takes no input),
-// where the keyboard goes when the top window goes, and where the desktop's close box goes.
+// the open pop-up (a press elsewhere closes it), where the keyboard goes when the top window goes,
+// and where the desktop's close box goes.
 // Where no window covers it, the screen shows the desktop as it was under the screen when the
 // screen was made (or the program's desktop picture, where the desktop cannot be read).
 #pragma once
@@ -42,6 +43,9 @@ class ScreenWindow : public QWidget {
     // Shows a device window on top of the others, with the keyboard, and the screen on the
     // desktop with it; modal: no window below it takes input while it is shown.
     void bringUp(QWidget& window, bool modal);
+    // Shows a pop-up list on top, with the keyboard: until it closes, a press anywhere else on
+    // the screen only closes it, as a desktop's pop-up takes the pointer.
+    void openPopup(QWidget& popup);
     // Hides a device window; the keyboard goes to the window on top.
     void withdraw(QWidget& window);
     bool isModal(const QWidget& window) const;
@@ -71,6 +75,7 @@ class ScreenWindow : public QWidget {
     // The background at the display scale, drawn one to one.
     QImage m_shownBackground;
     std::vector<QPointer<QWidget>> m_modal;
+    QPointer<QWidget> m_popup;
 };
 
 // Moves the keyboard focus to the next (or previous) widget that takes it inside one device
