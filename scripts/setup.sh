@@ -9,6 +9,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     fonts-liberation fonts-dejavu-core
     xvfb xdotool x11-utils libxcb-xtest0-dev
+    openbox weston qt6-wayland
     strace
     desktop-file-utils appstream dpkg-dev file lintian poppler-utils imagemagick
 )
