@@ -15,15 +15,16 @@ namespace {
 constexpr int kMostInBlock = 25;
 constexpr int kMostRowsInBlock = 5;
 
-// The ink that covers most of the block of columns [x0, x1) of the given rows, or the key colour
-// for none.
-Pixel BlockInk(const Pixel* const* rows, int count, int x0, int x1) {
+// The ink that covers most of the block of columns [x0, x1) of `count` rows, each pixel read by
+// pixelAt(y, x), or the key colour for none; of inks that cover as much, the one met first.
+template <class PixelAt>
+Pixel MostInk(int count, int x0, int x1, PixelAt pixelAt) {
     Pixel colours[kMostInBlock];
     int counts[kMostInBlock];
     int found = 0;
     for (int y = 0; y < count; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const Pixel p = rows[y][x];
+            const Pixel p = pixelAt(y, x);
             if (p == kKeyPixel) continue;
             int i = 0;
             while (i < found && colours[i] != p) ++i;
@@ -39,6 +40,11 @@ Pixel BlockInk(const Pixel* const* rows, int count, int x0, int x1) {
     for (int i = 1; i < found; ++i)
         if (counts[i] > counts[best]) best = i;
     return colours[best];
+}
+
+// MostInk over rows of surface pixels.
+Pixel BlockInk(const Pixel* const* rows, int count, int x0, int x1) {
+    return MostInk(count, x0, x1, [rows](int y, int x) { return rows[y][x]; });
 }
 
 // A whole 3 x 3 block, when it holds no ink or one: most blocks of a page do, and they are settled
@@ -112,29 +118,9 @@ Pixel StoredPixel(const BYTE* p) {
     return kOpaque | Pixel(p[0]) | (Pixel(p[1]) << 8) | (Pixel(p[2]) << 16);
 }
 
-// BlockInk over stored rows, given top row first: the columns [x0, x1) of `count` rows.
+// MostInk over stored rows, given top row first.
 Pixel StoredBlockInk(const BYTE* const* rows, int count, int x0, int x1) {
-    Pixel colours[kMostInBlock];
-    int counts[kMostInBlock];
-    int found = 0;
-    for (int y = 0; y < count; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const Pixel p = StoredPixel(rows[y] + 3 * x);
-            if (p == kKeyPixel) continue;
-            int i = 0;
-            while (i < found && colours[i] != p) ++i;
-            if (i == found) {
-                colours[found] = p;
-                counts[found++] = 0;
-            }
-            ++counts[i];
-        }
-    }
-    if (found == 0) return kKeyPixel;
-    int best = 0;
-    for (int i = 1; i < found; ++i)
-        if (counts[i] > counts[best]) best = i;
-    return colours[best];
+    return MostInk(count, x0, x1, [rows](int y, int x) { return StoredPixel(rows[y] + 3 * x); });
 }
 
 // The compilers' vector types: 16 and 32 bytes, and eight pixels.
