@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <string>
-
 #include "bench/BenchPage.h"
 #include "bench/Sizes.h"
 
@@ -110,22 +108,11 @@ void Eraser(benchmark::State& state, int w, int h) {
     }
 }
 
-using Fn = void (*)(benchmark::State&, int, int);
-
-const bool registered = [] {
-    const struct {
-        const char* name;
-        Fn fn;
-    } runs[] = {
-        {"compose/skrivo", Compose}, {"compose/floor", ComposeFloor}, {"compose/qt", ComposeQt},
-        {"hand/skrivo", Hand},       {"hand/floor", HandFloor},       {"pen/skrivo", Pen},
-        {"pen/qt", PenQt},           {"eraser/skrivo", Eraser},
-    };
-    for (const PageSize& size : kPageSizes)
-        for (const auto& run : runs)
-            benchmark::RegisterBenchmark((std::string(run.name) + "/" + size.name).c_str(), run.fn,
-                                         size.width, size.height);
-    return true;
-}();
+const NamedPageBenchmark kRuns[] = {
+    {"compose/skrivo", Compose}, {"compose/floor", ComposeFloor}, {"compose/qt", ComposeQt},
+    {"hand/skrivo", Hand},       {"hand/floor", HandFloor},       {"pen/skrivo", Pen},
+    {"pen/qt", PenQt},           {"eraser/skrivo", Eraser},
+};
+const bool registered = RegisterAtEveryPageSize(kRuns);
 
 }  // namespace

@@ -3,8 +3,6 @@
 // the bytes of its bounding rectangle, at the default page and at a large one.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "bench/BenchPage.h"
 #include "bench/Sizes.h"
 #include "canvas/CInkHistory.h"
@@ -56,18 +54,7 @@ void StrokeEntry(benchmark::State& state, int w, int h) {
     state.counters["rect_bytes"] = rect;
 }
 
-using Fn = void (*)(benchmark::State&, int, int);
-
-const bool registered = [] {
-    const struct {
-        const char* name;
-        Fn fn;
-    } runs[] = {{"undo/clear", UndoClear}, {"undo/stroke", StrokeEntry}};
-    for (const PageSize& size : kPageSizes)
-        for (const auto& run : runs)
-            benchmark::RegisterBenchmark((std::string(run.name) + "/" + size.name).c_str(), run.fn,
-                                         size.width, size.height);
-    return true;
-}();
+const NamedPageBenchmark kRuns[] = {{"undo/clear", UndoClear}, {"undo/stroke", StrokeEntry}};
+const bool registered = RegisterAtEveryPageSize(kRuns);
 
 }  // namespace

@@ -482,16 +482,6 @@ bool DragToMenuItem(CWnd& wnd, UINT command) {
     return true;
 }
 
-bool ChooseCommandBarComboItem(CWnd& wnd, int index) {
-    TopWindow* top = openTopOf(wnd);
-    ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
-    const QRect r = bar ? bar->comboRect(0) : QRect();
-    if (r.isEmpty()) return false;
-    sendMouse(top->host(), QEvent::MouseButtonPress, middle(*top, top->commandBarOrigin(), r),
-              Qt::LeftButton, Qt::LeftButton);
-    return tapListEntry(*bar, index);
-}
-
 bool OpenCommandBarCombo(CWnd& wnd) {
     TopWindow* top = openTopOf(wnd);
     ui_detail::CommandBarWindow* bar = top ? top->commandBar() : nullptr;
@@ -500,6 +490,10 @@ bool OpenCommandBarCombo(CWnd& wnd) {
     sendMouse(top->host(), QEvent::MouseButtonPress, middle(*top, top->commandBarOrigin(), r),
               Qt::LeftButton, Qt::LeftButton);
     return bar->openList() != nullptr;
+}
+
+bool ChooseCommandBarComboItem(CWnd& wnd, int index) {
+    return OpenCommandBarCombo(wnd) && tapListEntry(*topOf(wnd)->commandBar(), index);
 }
 
 bool CommandBarListIsOpen(CWnd& wnd) {
@@ -574,15 +568,11 @@ std::vector<DeviceWindow> ListDeviceWindows() {
     std::vector<DeviceWindow> windows;
     const ui_detail::ScreenWindow* screen = ui_detail::ScreenWindow::current();
     if (screen == nullptr) return windows;
-    const int zoom = screen->zoom();
     for (const QWidget* w : screen->stack()) {
         const QRect g = w->geometry();
-        const auto down = [zoom](int v) { return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom); };
-        windows.push_back(
-            {w->windowTitle().toStdU16String(),
-             CRect{down(g.left()), down(g.top()), down(g.right() + zoom), down(g.bottom() + zoom)},
-             CRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1}, !w->isHidden(),
-             screen->isModal(*w)});
+        windows.push_back({w->windowTitle().toStdU16String(), screen->deviceRect(*w),
+                           CRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1}, !w->isHidden(),
+                           screen->isModal(*w)});
     }
     return windows;
 }

@@ -32,6 +32,13 @@ class CInkHistoryTest : public ::testing::Test {
         return Change(history, page, [=](Surface& ink) { ink.row(y)[x] = kInk; });
     }
     void Blank() { m_page.canvas->Clear(); }
+    // The bytes a Dot's step holds, measured on a history of its own from a blank page.
+    void MeasureDotStep(std::size_t* bytes) {
+        Blank();
+        CInkHistory probe;
+        ASSERT_TRUE(Dot(probe, 0, 0, 0));
+        *bytes = probe.GetBytes();
+    }
 
     Page m_page{6, 4};
 };
@@ -116,10 +123,8 @@ TEST_F(CInkHistoryTest, HistoriesFollowTheirPagesThroughDeletesAndMoves) {
 }
 
 TEST_F(CInkHistoryTest, TheBudgetDropsTheProgramsOldestStepsFirst) {
-    Blank();
-    CInkHistory probe;
-    ASSERT_TRUE(Dot(probe, 0, 0, 0));
-    const std::size_t step = probe.GetBytes();
+    std::size_t step = 0;
+    ASSERT_NO_FATAL_FAILURE(MeasureDotStep(&step));
 
     // Three steps fit. Page 0's first step is the oldest of the program and goes first, then
     // page 1's first.
@@ -142,10 +147,8 @@ TEST_F(CInkHistoryTest, TheBudgetDropsTheProgramsOldestStepsFirst) {
 }
 
 TEST_F(CInkHistoryTest, StepsThatCouldOnlyBeRedoneGoWithTheOldestTheyBuildOn) {
-    Blank();
-    CInkHistory probe;
-    ASSERT_TRUE(Dot(probe, 0, 0, 0));
-    const std::size_t step = probe.GetBytes();
+    std::size_t step = 0;
+    ASSERT_NO_FATAL_FAILURE(MeasureDotStep(&step));
 
     CInkHistory history(3 * step);
     Blank();
@@ -175,10 +178,8 @@ TEST_F(CInkHistoryTest, AStepLargerThanTheWholeBudgetIsNotKept) {
 // Many pages' steps coming and going: the bytes held always add up to what the steps hold, and
 // the order of old steps does not grow past the steps kept.
 TEST_F(CInkHistoryTest, BytesStayTheStepsBytesThroughManyChanges) {
-    Blank();
-    CInkHistory probe;
-    ASSERT_TRUE(Dot(probe, 0, 0, 0));
-    const std::size_t step = probe.GetBytes();
+    std::size_t step = 0;
+    ASSERT_NO_FATAL_FAILURE(MeasureDotStep(&step));
     CInkHistory history(10 * step);
     for (int i = 0; i < 2000; ++i) {
         Blank();

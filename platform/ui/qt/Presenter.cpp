@@ -144,11 +144,9 @@ void Presenter::paint(QWidget& host, const QRegion& region, const QPaintDevice* 
     auto* pixels = target == device ? dynamic_cast<QImage*>(device) : nullptr;
     if (pixels != nullptr && takesOpaqueWords(pixels->format()) &&
         pixels->devicePixelRatio() == ratio) {
-        // Host pixels of the widget to host pixels of the store's window.
-        const QPoint offset = -redirection;
-        for (const QRect& r : region)
-            copyBlock(m_shown, displayBlock(r, ratio), *pixels,
-                      displayBlock(QRect(offset, QSize(0, 0)), ratio).topLeft());
+        // The widget's place in the store's window, in display pixels.
+        const QPoint offset = displayBlock(QRect(-redirection, QSize()), ratio).topLeft();
+        for (const QRect& r : region) copyBlock(m_shown, displayBlock(r, ratio), *pixels, offset);
         return;
     }
     QPainter painter(&host);

@@ -75,15 +75,13 @@ ScreenWindow* ScreenWindow::current() {
 }
 
 ScreenWindow::ScreenWindow()
-    : QWidget(nullptr, Qt::Window),
-      m_zoom(zoomForNewWindow()),
-      // Read before the screen is shown, so that it is the desktop's and not our own.
-      m_background(
-          desktopUnder(centredOnDesktop(QSize(kWidth, kHeight) * m_zoom), QSize(kWidth, kHeight))) {
+    : QWidget(nullptr, Qt::Window), m_zoom(zoomForNewWindow()), m_background(0, 0) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setFixedSize(QSize(kWidth, kHeight) * m_zoom);
     setGeometry(centredOnDesktop(size()));
+    // Read before the screen is shown, so that it is the desktop's and not our own.
+    m_background = desktopUnder(geometry(), QSize(kWidth, kHeight));
     scaleBackground();
     qApp->installEventFilter(this);
 }
@@ -183,6 +181,13 @@ bool ScreenWindow::blockedAbove(const QWidget& window) const {
         const auto* w = qobject_cast<const QWidget*>(child);
         return w != nullptr && !w->isHidden() && isModal(*w);
     });
+}
+
+CRect ScreenWindow::deviceRect(const QWidget& window) const {
+    const QRect g = window.geometry();
+    const auto down = [this](int v) { return v >= 0 ? v / m_zoom : -((-v + m_zoom - 1) / m_zoom); };
+    return CRect{down(g.left()), down(g.top()), down(g.right() + m_zoom),
+                 down(g.bottom() + m_zoom)};
 }
 
 QWidget* ScreenWindow::deviceWindowOf(QWidget* widget) const {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Surface.h"
 
 namespace ui_detail {
@@ -57,6 +58,9 @@ class ScreenWindow : public QWidget {
     std::vector<QWidget*> stack() const;
     // The shown device window on top, or null.
     QWidget* topWindow() const;
+    // A device window's rectangle in device pixels of the screen, rounded outwards (a message box
+    // is laid out at the zoom, so its size need not be whole device pixels).
+    CRect deviceRect(const QWidget& window) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

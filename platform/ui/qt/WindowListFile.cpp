@@ -14,14 +14,11 @@ namespace ui_detail {
 void writeWindowList(const ScreenWindow& screen) {
     const char* path = std::getenv("SKRIVO_WINDOW_LIST");
     if (path == nullptr || *path == '\0') return;
-    const int zoom = screen.zoom();
     QByteArray list;
     for (const QWidget* window : screen.stack()) {
         if (window->isHidden()) continue;
-        const QRect r = window->geometry();
-        list += QString::asprintf("%d %d %d %d ", r.left() / zoom, r.top() / zoom,
-                                  (r.right() + zoom) / zoom, (r.bottom() + zoom) / zoom)
-                    .toUtf8() +
+        const CRect r = screen.deviceRect(*window);
+        list += QString::asprintf("%d %d %d %d ", r.left, r.top, r.right, r.bottom).toUtf8() +
                 window->windowTitle().toUtf8() + '\n';
     }
     QSaveFile file(QString::fromLocal8Bit(path));
